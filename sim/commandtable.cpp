@@ -1,0 +1,45 @@
+#include "commandtable.h"
+
+#include "recordencoder.h"
+
+const QByteArray CommandTable::IdentificationKey = QByteArrayLiteral("FN0");
+
+namespace {
+
+// A read-only status command: the payload depends on the state alone.
+CommandTable::Handler reading(QByteArray (*encode)(const SimState &))
+{
+    return [encode](SimState &state, const QByteArray &) -> std::optional<QByteArray> {
+        return encode(state);
+    };
+}
+
+QByteArray identification(const SimState &state)
+{
+    return RecordEncoder::identification(state.identification);
+}
+
+} // namespace
+
+CommandTable CommandTable::standard()
+{
+    CommandTable table;
+    table.add(IdentificationKey, reading(identification));
+    table.add("P10", reading(RecordEncoder::detect));
+    table.add("PC0", reading(RecordEncoder::adjCmdState));
+    table.add("PA0", reading(RecordEncoder::adjState));
+    table.add("PV0", reading(RecordEncoder::varStruct));
+    table.add("PD0", reading(RecordEncoder::dac));
+    return table;
+}
+
+void CommandTable::add(const QByteArray &key, Handler handler)
+{
+    m_handlers.insert(key, std::move(handler));
+}
+
+const CommandTable::Handler *CommandTable::find(const QByteArray &key) const
+{
+    auto it = m_handlers.constFind(key);
+    return it == m_handlers.constEnd() ? nullptr : &it.value();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Control lines, one command a line:
+//   fault KEY MODE     set a fault for a command key ("P10", "*"); see fault.h
+//   clear              all faults off, silent period ended
+//   silence SECONDS    answer nothing for SECONDS (fractions allowed)
+//   set JSONOBJECT     merge keys into the state (see simstate.h)
+//   dump               the state as JSON on one line
+//   quit               stop the simulator
+// Every command gets one line back: "ok", "error: ..." or, for dump, the
+// JSON. Blank lines and lines starting with '#' get nothing.
+
+#include "simdevice.h"
+
+#include <QByteArray>
+#include <QString>
+
+class ControlInterpreter
+{
+public:
+    struct Result {
+        QByteArray output;   // the answer line, without newline; empty = none
+        bool quit = false;
+    };
+
+    explicit ControlInterpreter(SimDevice &device) : m_device(device) {}
+
+    Result execute(const QString &line);
+
+private:
+    SimDevice &m_device;
+};

@@ -1,0 +1,54 @@
+#include "simdevice.h"
+
+#include "recordencoder.h"
+#include "replyframe.h"
+#include "requestframe.h"
+
+#include <cmath>
+
+SimDevice::SimDevice(const SimState &state, const CommandTable &commands)
+    : m_state(state), m_commands(commands), m_silentUntil(0)
+{
+}
+
+void SimDevice::silenceFor(double seconds)
+{
+    m_silentUntil = QDeadlineTimer(qint64(std::ceil(qMax(0.0, seconds) * 1000.0)), Qt::PreciseTimer);
+}
+
+bool SimDevice::isSilenced() const
+{
+    return !m_silentUntil.hasExpired();
+}
+
+Reply SimDevice::handle(const QByteArray &frame)
+{
+    const RequestFrame request(frame);
+    const QByteArray key = request.key();
+    Reply reply;
+
+    if (isSilenced()) {
+        reply.note = QStringLiteral("no reply: silent period");
+        return reply;
+    }
+    const CommandTable::Handler *handler = m_commands.find(key);
+    if (!handler) {
+        reply.note = QStringLiteral("no reply: command not known");
+        return reply;
+    }
+
+    const Fault fault = m_faults.forKey(key);
+    std::optional<QByteArray> payload = (*handler)(m_state, request.payload());
+    if (fault.kind() == Fault::Kind::ForeignId && key == CommandTable::IdentificationKey)
+        payload = RecordEncoder::identification(Fault::foreignIdentification());
+    if (!payload) {
+        reply.note = QStringLiteral("no reply: request refused");
+        return reply;
+    }
+
+    reply.bytes = ReplyFrame::build(frame.mid(1, 3), *payload);
+    fault.applyTo(reply);
+    if (fault.kind() == Fault::Kind::ForeignId && key == CommandTable::IdentificationKey)
+        reply.note = QStringLiteral("fault ") + fault.toString();
+    return reply;
+}
