@@ -1,0 +1,73 @@
+#pragma once
+
+// Frames, CRC and reply checks of the device's serial protocol.
+// Pure functions on byte arrays: no port, no widget, no thread.
+
+#include <QByteArray>
+#include <QtEndian>
+#include <cstring>
+#include <initializer_list>
+
+namespace protocol {
+
+constexpr char kStartByte = 0x01;
+
+// CRC-16/MODBUS: initial 0xFFFF, reflected polynomial 0xA001, no final XOR.
+quint16 crc16(const char *data, int length);
+inline quint16 crc16(const QByteArray &bytes, int from, int count)
+{
+    return crc16(bytes.constData() + from, count);
+}
+
+// A request: 0x01, three command characters, payload, CRC of everything
+// after the start byte (low byte first), two zero bytes.
+QByteArray buildRequest(char c1, char c2, char c3, const QByteArray &payload = QByteArray());
+
+// The serial-number write: 0x01, 'x', six payload bytes, CRC over bytes 1..7,
+// two zero bytes (12 bytes); the one request without three command characters.
+QByteArray buildSerialNumberRequest(const QByteArray &sixBytes);
+
+// Byte size of a reply that carries `payloadSize` payload bytes: 8 header
+// bytes, the payload, the CRC at 8 + payloadSize and two trailing bytes.
+constexpr int replySize(int payloadSize) { return 12 + payloadSize; }
+constexpr int crcPosition(int payloadSize) { return 8 + payloadSize; }
+
+// Outcome of a reply check. The first four values are the exchange result
+// codes the device link reports for status reads (0..3); WrongEcho is what a
+// command sees when the echoed command characters do not match.
+enum class ReplyStatus : int {
+    NotArrived = 0,
+    Valid = 1,
+    CrcMismatch = 2,
+    NoStartByte = 3,
+    WrongEcho = 4,
+};
+
+// Checks a reply with `payloadSize` payload bytes: complete (at least
+// replySize bytes; extra bytes are ignored), byte 0 = 0x01, bytes 1.. equal
+// `echo` (empty = not checked), CRC over bytes 1 .. 7 + payloadSize.
+ReplyStatus checkReply(const QByteArray &reply, int payloadSize, const QByteArray &echo = QByteArray());
+
+// Little-endian field access. Reads past the end of `bytes` give 0.
+template <typename T>
+T readLE(const QByteArray &bytes, int offset)
+{
+    if (offset < 0 || offset + int(sizeof(T)) > bytes.size())
+        return T(0);
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+float readFloat(const QByteArray &bytes, int offset);
+
+template <typename T>
+void appendLE(QByteArray &bytes, T value)
+{
+    char raw[sizeof(T)];
+    qToLittleEndian<T>(value, raw);
+    bytes.append(raw, int(sizeof(T)));
+}
+void appendFloat(QByteArray &bytes, float value);
+
+// Payload of float32 values in order.
+QByteArray floatPayload(std::initializer_list<float> values);
+
+} // namespace protocol
