@@ -1,0 +1,20 @@
+#pragma once
+
+// The warning shown while the login is locked out: "Repeat in N seconds",
+// one "OK" button, 300 x 155, no parent.
+
+#include <QMessageBox>
+
+class CLockoutMessageBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    explicit CLockoutMessageBox(int secondsLeft);
+
+    static QString messageText(int secondsLeft);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+};

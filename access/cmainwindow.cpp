@@ -1,0 +1,83 @@
+#include "cmainwindow.h"
+#include "ui_cmainwindow.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+CMainWindow::CMainWindow(int attempts, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(new Ui::CMainWindow)
+{
+    ui->setupUi(this);
+    setFixedSize(335, 155);
+    setWindowModality(Qt::ApplicationModal);
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    QTableWidget *bar = ui->attempts_table;
+    bar->setRowCount(1);
+    bar->setColumnCount(qMax(attempts, 0));
+    bar->horizontalHeader()->setMinimumSectionSize(1);
+    bar->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    bar->verticalHeader()->setMinimumSectionSize(1);
+    bar->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int column = 0; column < bar->columnCount(); ++column) {
+        auto *cell = new QTableWidgetItem;
+        cell->setFlags(Qt::NoItemFlags);
+        bar->setItem(0, column, cell);
+    }
+    setRemainingAttempts(attempts);
+
+    connect(ui->login_pBtn, &QPushButton::clicked, this, &CMainWindow::clickButtonEnter);
+}
+
+CMainWindow::~CMainWindow()
+{
+    delete ui;
+}
+
+QString CMainWindow::userName() const { return ui->userName_line->text(); }
+QString CMainWindow::password() const { return ui->password_line->text(); }
+void CMainWindow::setUserName(const QString &name) { ui->userName_line->setText(name); }
+void CMainWindow::setPassword(const QString &password) { ui->password_line->setText(password); }
+bool CMainWindow::isRememberChecked() const { return ui->rememberMe_chBox->isChecked(); }
+void CMainWindow::setRememberChecked(bool checked) { ui->rememberMe_chBox->setChecked(checked); }
+
+void CMainWindow::setRemainingAttempts(int remaining)
+{
+    QTableWidget *bar = ui->attempts_table;
+    for (int column = 0; column < bar->columnCount(); ++column)
+        bar->item(0, column)->setBackground(column < remaining ? remainingColour() : usedColour());
+}
+
+QVector<QColor> CMainWindow::attemptCellColours() const
+{
+    QVector<QColor> colours;
+    const QTableWidget *bar = ui->attempts_table;
+    for (int column = 0; column < bar->columnCount(); ++column)
+        colours.append(bar->item(0, column)->background().color());
+    return colours;
+}
+
+void CMainWindow::translate()
+{
+    ui->retranslateUi(this);
+}
+
+void CMainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translate();
+    QDialog::changeEvent(event);
+}
+
+void CMainWindow::closeEvent(QCloseEvent *event)
+{
+    // Keep the object: the caller reads the fields after the modal run.
+    hide();
+    event->ignore();
+}

@@ -1,0 +1,336 @@
+#include "comthread.h"
+#include "commands.h"
+#include "portorder.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+namespace {
+
+struct StatusRead {
+    char c1, c2, c3;
+    int payloadSize;
+    const char *failureText;
+};
+
+// Requests, payload sizes and failure texts of the four status records, by StatusRecord.
+const StatusRead kStatusReads[4] = {
+    {'P', '1', '0', DETECT::Size, QT_TRANSLATE_NOOP("COMThread", "Read DETECT failed, message length = ")},
+    {'P', 'C', '0', ADJ_CMD_STATE::Size,
+     QT_TRANSLATE_NOOP("COMThread", "Read ADJ_CMD_STATE failed, message length = ")},
+    {'P', 'A', '0', ADJ_STATE::Size, QT_TRANSLATE_NOOP("COMThread", "Read ADJ_STATE failed, message length = ")},
+    {'P', 'V', '0', VAR_STRUCT::Size, QT_TRANSLATE_NOOP("COMThread", "Read VAR_STRUCT failed, message length = ")},
+};
+
+const QString kBlack = QStringLiteral("black");
+const QString kRed = QStringLiteral("red");
+
+QStringList systemPorts()
+{
+    QStringList names;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names.append(info.portName());
+    return names;
+}
+
+} // namespace
+
+COMThread::COMThread(QObject *parent)
+    : QObject(parent), m_clock(std::make_unique<Clock>()), m_enumerate(systemPorts)
+{
+}
+
+COMThread::~COMThread()
+{
+    m_exchange.reset();
+    closePort();
+    delete m_port;
+}
+
+void COMThread::setPortName(const QString &name)
+{
+    QMutexLocker lock(&m_portMutex);
+    m_portName = name;
+}
+
+QString COMThread::portName() const
+{
+    QMutexLocker lock(&m_portMutex);
+    return m_portName;
+}
+
+void COMThread::setClock(Clock *clock)
+{
+    m_clock.reset(clock);
+}
+
+void COMThread::setPortEnumerator(std::function<QStringList()> enumerate)
+{
+    m_enumerate = std::move(enumerate);
+}
+
+void COMThread::setReplyWaits(int statusSleeps, int commandSleeps)
+{
+    m_statusSleeps = statusSleeps;
+    m_commandSleeps = commandSleeps;
+}
+
+void COMThread::enqueueCommand(int number)
+{
+    QMutexLocker lock(&commandMutex);
+    commandQueue.enqueue(number);
+}
+
+bool COMThread::takeCommand(int &number)
+{
+    QMutexLocker lock(&commandMutex);
+    if (commandQueue.isEmpty())
+        return false;
+    number = commandQueue.dequeue();
+    return true;
+}
+
+DETECT COMThread::detectRecord() const
+{
+    QMutexLocker lock(&m_recordMutex);
+    return m_detect;
+}
+
+ADJ_CMD_STATE COMThread::adjCmdStateRecord() const
+{
+    QMutexLocker lock(&m_recordMutex);
+    return m_adjCmdState;
+}
+
+ADJ_STATE COMThread::adjStateRecord() const
+{
+    QMutexLocker lock(&m_recordMutex);
+    return m_adjState;
+}
+
+VAR_STRUCT COMThread::varStructRecord() const
+{
+    QMutexLocker lock(&m_recordMutex);
+    return m_varStruct;
+}
+
+void COMThread::createPort()
+{
+    m_exchange.reset();
+    closePort();
+    delete m_port;
+    m_port = new QSerialPort;
+    m_port->setPortName(portName());
+    m_port->setBaudRate(QSerialPort::Baud115200);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_exchange = std::make_unique<SerialExchange>(m_port, [this] { return running.load(); });
+}
+
+bool COMThread::openPort()
+{
+    if (!m_port)
+        return false;
+    if (m_port->isOpen())
+        return true;
+    return m_port->open(QIODevice::ReadWrite);
+}
+
+void COMThread::closePort()
+{
+    if (m_port && m_port->isOpen())
+        m_port->close();
+}
+
+int COMThread::readStatusRecord(StatusRecord which)
+{
+    const StatusRead &read = kStatusReads[int(which)];
+    const auto reply = m_exchange->exchange(protocol::buildRequest(read.c1, read.c2, read.c3),
+                                            read.payloadSize, QByteArray(), m_statusSleeps);
+    m_lastReplyAvailable = reply.available;
+    if (reply.status == protocol::ReplyStatus::NoStartByte)
+        emit debugInfo(tr("no 0x01 at start"), kRed);
+    if (reply.status != protocol::ReplyStatus::Valid)
+        return int(reply.status);
+
+    const QByteArray payload = reply.bytes.mid(8, read.payloadSize);
+    {
+        QMutexLocker lock(&m_recordMutex);
+        switch (which) {
+        case StatusRecord::Detect: m_detect = DETECT::decode(payload); break;
+        case StatusRecord::AdjCmdState: m_adjCmdState = ADJ_CMD_STATE::decode(payload); break;
+        case StatusRecord::AdjState: m_adjState = ADJ_STATE::decode(payload); break;
+        case StatusRecord::VarStruct: m_varStruct = VAR_STRUCT::decode(payload); break;
+        }
+    }
+    switch (which) {
+    case StatusRecord::Detect: emit detectRcvd(); break;
+    case StatusRecord::AdjCmdState: emit cmdStateRcvd(); break;
+    case StatusRecord::AdjState: emit adjStateRcvd(); break;
+    case StatusRecord::VarStruct: emit avarStateRcvd(); break;
+    }
+    return int(protocol::ReplyStatus::Valid);
+}
+
+int COMThread::readDacCodes()
+{
+    const auto reply = m_exchange->exchange(protocol::buildRequest('P', 'D', '0'), 4, QByteArray(),
+                                            m_commandSleeps);
+    if (reply.status == protocol::ReplyStatus::NoStartByte && debugLevel > 0)
+        emit debugInfo(tr("no 0x01 at start"), kRed);
+    if (reply.status != protocol::ReplyStatus::Valid)
+        return int(reply.status);
+    const QString coarse = QString::number(protocol::readLE<quint16>(reply.bytes, 8));
+    const QString fine = QString::number(protocol::readLE<quint16>(reply.bytes, 10));
+    emit updateDACcodes(coarse, fine);
+    if (debugLevel > 0) {
+        emit debugInfo(tr("DAC1(coarce) = ") + coarse, kBlack);
+        emit debugInfo(tr("DAC2(fine) = ") + fine, kBlack);
+    }
+    return int(protocol::ReplyStatus::Valid);
+}
+
+void COMThread::executeCommand(int number)
+{
+    if (number <= 0 || number > kLastCommand || !m_commands[number]) {
+        qDebug() << "COMThread: command" << number << commandName(number) << "- no action";
+        return;
+    }
+    m_commands[number]();
+}
+
+void COMThread::pause(int ms)
+{
+    m_clock->sleep(ms, running);
+}
+
+void COMThread::stop()
+{
+    running.store(false);
+}
+
+void COMThread::process()
+{
+    createPort();
+    needConnect.store(1);
+    linkUp.store(0);
+    const QDateTime start = m_clock->currentLocal();
+    lastPassTime = start.addSecs(-10000);
+    lastPollTime = start.addSecs(-10000);
+    // (the smooth-steering state is cleared here as well)
+    failCount = 0;
+    pollIndex = 0;
+    while (runPass()) {
+    }
+}
+
+bool COMThread::runPass()
+{
+    // 1. Stop.
+    if (!running.load()) {
+        m_exchange.reset();
+        closePort();
+        delete m_port;
+        m_port = nullptr;
+        emit finished();
+        return false;
+    }
+
+    // 2. (Re)connect.
+    if (needConnect.load()) {
+        {
+            QMutexLocker lock(&m_portMutex);
+            portInfos.clear();
+            portDisplayList.clear();
+        }
+        const bool up = analyseAllPorts.load() ? scanPorts() : connectConfiguredPort();
+        linkUp.store(up ? 1 : 0);
+        if (up) {
+            needConnect.store(0);
+            failCount = 0;
+            emit connected();
+            wasConnected = true;
+            return true;
+        }
+        if (wasConnected) {
+            emit noConnection();
+            wasConnected = false;
+        }
+        pause(1000);
+        return true;
+    }
+
+    // 3. Stopped by the user: keep the port closed and idle.
+    if (linkUp.load() != 1) {
+        closePort();
+        pause(1000);
+        return true;
+    }
+
+    // 4. End of a phase correction.
+    if (phaseControl_info.timerInterval > 0
+        && m_clock->currentUtc().secsTo(phaseControl_info.endTime) <= 0) {
+        phaseControl_info.timerInterval = 0;
+        emit windowInfo(tr("Phase correction is finished"), kBlack);
+    }
+
+    // 5. One queued command.
+    int number = 0;
+    if (takeCommand(number)) {
+        executeCommand(number);
+        if (number == COMMAND_SET_MODE)
+            pause(1000);
+    }
+
+    // 6. Status reads happen on the first pass of a new wall-clock second.
+    const QDateTime now = m_clock->currentLocal();
+    if (now.time().second() == lastPassTime.time().second()) {
+        pause(10);
+        return true;
+    }
+
+    // 7. The smooth-steering step of this second runs here, before the poll.
+    pollNextRecord(now);
+    lastPassTime = now;
+    return true;
+}
+
+void COMThread::pollNextRecord(const QDateTime &now)
+{
+    // Whole wall-clock seconds since the last read attempt.
+    if (now.toSecsSinceEpoch() - lastPollTime.toSecsSinceEpoch() < pollInterval.load()) {
+        pause(10);
+        return;
+    }
+    const auto which = StatusRecord(pollIndex % 4);
+    ++pollIndex;
+    const int result = readStatusRecord(which);
+    const qint64 available = m_lastReplyAvailable;
+    if (which == StatusRecord::Detect)
+        readDacCodes();
+    if (result == int(protocol::ReplyStatus::NotArrived))
+        handleMissingReply(which, available);
+    else
+        failCount = 0;
+    lastPollTime = now;
+}
+
+void COMThread::handleMissingReply(StatusRecord which, qint64 available)
+{
+    if (debugLevel > 0)
+        emit debugInfo(tr(kStatusReads[int(which)].failureText) + QString::number(available), kRed);
+    if (m_port && m_port->isOpen()) {
+        m_port->readAll();
+        m_port->flush();
+    }
+    closePort();
+    pause(1000);
+    openPort();
+    if (failCount > 3)
+        needConnect.store(1);
+    ++failCount;
+}

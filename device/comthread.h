@@ -1,0 +1,199 @@
+#pragma once
+
+// COMThread, the device link: the only code that talks to the device. It
+// lives in its own QThread; process() is its loop. The GUI thread reaches it
+// through the request area (written before a command number is queued), the
+// command queue under commandMutex, the atomic flags, and the record copies.
+
+#include "clock.h"
+#include "records.h"
+#include "requests.h"
+#include "serialexchange.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QSerialPort;
+
+class COMThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class StatusRecord { Detect = 0, AdjCmdState = 1, AdjState = 2, VarStruct = 3 };
+
+    explicit COMThread(QObject *parent = nullptr);
+    ~COMThread() override;
+
+    // --- configuration, set before the thread starts ---
+    void setPortName(const QString &name);
+    QString portName() const;
+    int debugLevel = 0;
+    std::atomic<int> pollInterval{1};
+    // The clock the loop reads and sleeps with (the real one unless replaced
+    // before the thread starts; the link takes ownership).
+    void setClock(Clock *clock);
+    // Ports offered by the system, in probing order; replaceable so a scan
+    // can be pointed at chosen ports.
+    void setPortEnumerator(std::function<QStringList()> enumerate);
+    // Longest waits for a reply, in 50 ms steps (200 for status reads, 20 for
+    // commands); shortened only by tests that must not wait 10 s per read.
+    void setReplyWaits(int statusSleeps, int commandSleeps);
+
+    // --- flags shared with the GUI thread ---
+    std::atomic<bool> running{true};
+    std::atomic<int> needConnect{1};
+    std::atomic<int> linkUp{0};
+    std::atomic<int> analyseAllPorts{1};
+
+    // --- request area (pointers to these are handed to the windows) ---
+    SyncControlInfo syncControl_info;
+    PhaseControlInfo phaseControl_info;
+    SmartControlInfo smartControl_info;
+    qint16 qual_Interval[4] = {600, 600, 600, 600};
+    AveControlInfo aveControl_info;
+    PpsControlInfo ppsControl_info;
+    PidControlInfo pidControl_info;
+    float currentFreqLimit = 0;       // RFDEG limit read by command 22
+    double freq_newOffset = 0;
+    double drift_newOffset = 0;
+    double freq_diffLimit_newValue = 0;
+    qint32 timeDifference = 0;        // seconds, device minus PC after a read
+    qint32 dateDifference = 0;        // days, device minus PC after a read
+    QDateTime lastTimeUpdate;
+    QString serialNumber;
+    QString journalFolder;
+
+    // --- command queue: fill the request first, then lock, append, unlock ---
+    QMutex commandMutex;
+    QQueue<int> commandQueue;
+    void enqueueCommand(int number);
+
+    // --- connection, called from the GUI thread: they only set flags ---
+    void startPortScan();
+    void selectPort(int index);
+    void stopConnecting();
+    // The display entry of the port in use (port name, blank, identification).
+    QString currentPortEntry() const;
+
+    // --- status records: complete copies, safe from any thread ---
+    DETECT detectRecord() const;
+    ADJ_CMD_STATE adjCmdStateRecord() const;
+    ADJ_STATE adjStateRecord() const;
+    VAR_STRUCT varStructRecord() const;
+
+    // --- port, used by the loop (and by tests that drive one exchange) ---
+    // Creates the port object with the port name and the line settings.
+    void createPort();
+    bool openPort();
+    void closePort();
+    // One status read: request, wait up to 10 s, check, store, notify.
+    // Returns the exchange result code (0 not arrived, 1 valid, 2 CRC, 3 start byte).
+    int readStatusRecord(StatusRecord which);
+    // The DAC codes ('P' 'D' '0'): emits updateDACcodes on a valid reply.
+    int readDacCodes();
+    // Identification exchange on the port whose name is set; the port is
+    // closed again afterwards. Returns the identification text, or a null
+    // string when the port did not open or no device of ours answered.
+    QString probePort();
+    // A connection attempt over every port / the configured port first.
+    bool scanPorts();
+    bool connectConfiguredPort();
+    // Runs one command number taken from the queue; 0, 27 and numbers above
+    // 29 send nothing.
+    void executeCommand(int number);
+
+signals:
+    void cmdStateRcvd();
+    void adjStateRcvd();
+    void detectRcvd();
+    void avarStateRcvd();
+    void newTimeDifferenceIsReady();
+    void currentOffset_1PPS_isReady();
+    void setNumberOfJournalRec(int number);
+    void setNumberOfReadyRec(int number);
+    void historyFileIsReady(QString file_name);
+    void debugInfo(QString text, QString colour);
+    void windowInfo(QString text, QString colour);
+    void setWinTitle(QString entry);
+    void updPorts(QStringList entries, int index);
+    void noConnection();
+    void com_status(int total, int done);
+    void connected();
+    void finished();
+    void setDeviceInfo(QString softwareVersNumber, QString softwareVersDate, QString serialNumber,
+                       QString comparatorVers, QString outherComparatorVers, QString PLIS_CPUvers,
+                       QString OSFvers);
+    void updateSerialNumber(QString serialNumber);
+    void updateCurrentFreqLimit();
+    void updateRFDEGlimit(float limit);
+    void updateSmartControlIteration(int currentIter);
+    void updateDACcodes(QString DAC1, QString DAC2);
+    void updatePID(float PID_p, float PID_i, float PID_d);
+    void updateVoltageValue(QString voltageValue);
+    void updateTemperatureValue(double temperatureValue);
+    void updateValuesForGraphics(double tValue, QList<double> rfd, QList<double> rfdeg);
+    void setMasterResult(bool success);
+
+public slots:
+    void process();
+    void stop();
+    void updateSerialNumber_comList(QString serialNumber);
+
+protected:
+    // Sleeps `ms` milliseconds through the clock, returning early once the
+    // link is stopping.
+    void pause(int ms);
+    bool takeCommand(int &number);
+    // One pass of the loop; false once the loop has ended.
+    bool runPass();
+    void pollNextRecord(const QDateTime &now);
+    void handleMissingReply(StatusRecord which, qint64 available);
+    QStringList enumeratePorts() const;
+    void emitPortList();
+    bool openChosenPort(int index);
+    SerialExchange &link() { return *m_exchange; }
+
+    using CommandHandler = std::function<void()>;
+    std::array<CommandHandler, 30> m_commands{};
+
+private:
+    // Port name and port lists, shared with the GUI thread.
+    mutable QMutex m_portMutex;
+    QString m_portName;
+    QStringList portInfos;        // port names, in probing order
+    QStringList portDisplayList;  // one display entry per port
+    int selectedPortIndex = 0;
+    int foundCount = 0;
+
+    std::unique_ptr<Clock> m_clock;
+    std::function<QStringList()> m_enumerate;
+    int m_statusSleeps = SerialExchange::kStatusSleeps;
+    int m_commandSleeps = SerialExchange::kCommandSleeps;
+
+    // Loop state.
+    bool wasConnected = true;
+    QDateTime lastPassTime;
+    QDateTime lastPollTime;
+    int pollIndex = 0;
+    int failCount = 0;
+    qint64 m_lastReplyAvailable = 0;
+
+    mutable QMutex m_recordMutex;
+    DETECT m_detect;
+    ADJ_CMD_STATE m_adjCmdState;
+    ADJ_STATE m_adjState;
+    VAR_STRUCT m_varStruct;
+
+    QSerialPort *m_port = nullptr;
+    std::unique_ptr<SerialExchange> m_exchange;
+};

@@ -1,0 +1,94 @@
+#include "connectdialog.h"
+#include "ui_connectdialog.h"
+
+ConnectDialog::ConnectDialog(QWidget *parent) : QDialog(parent), ui(new Ui::ConnectDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(391, 137);
+}
+
+ConnectDialog::~ConnectDialog()
+{
+    delete ui;
+}
+
+void ConnectDialog::setAnalyseAtStart(int value)
+{
+    m_analyseAtStart = value;
+    ui->checkBox->setChecked(value != 0);
+}
+
+void ConnectDialog::myShow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ConnectDialog::translate()
+{
+    ui->retranslateUi(this);
+    applyPauseText();
+}
+
+void ConnectDialog::applyPauseText()
+{
+    ui->pause_Btn->setText(m_paused ? tr("Connect") : tr("Pause"));
+}
+
+void ConnectDialog::setButtonsEnabled(bool enabled)
+{
+    ui->upd_Btn->setEnabled(enabled);
+    ui->connectBtn->setEnabled(enabled);
+    ui->pause_Btn->setEnabled(enabled);
+}
+
+void ConnectDialog::on_updPorts(QStringList entries, int index)
+{
+    ui->comBox->clear();
+    ui->comBox->addItems(entries);
+    ui->comBox->setCurrentIndex(index);
+    ui->comBox->setEnabled(true);
+    setButtonsEnabled(true);
+}
+
+void ConnectDialog::on_upd_Btn_clicked()
+{
+    ui->comBox->setEnabled(false);
+    setButtonsEnabled(false);
+    emit reconnect();
+}
+
+void ConnectDialog::on_connectBtn_clicked()
+{
+    const int index = ui->comBox->currentIndex();
+    if (index < 0)
+        return;
+    emit connectToSelPort(index);
+    setButtonsEnabled(false);
+}
+
+void ConnectDialog::on_pause_Btn_clicked()
+{
+    if (!m_paused) {
+        emit stopConnecting();
+        m_paused = true;
+        ui->comBox->setEnabled(false);
+    } else {
+        on_connectBtn_clicked();
+        ui->comBox->setEnabled(true);
+        m_paused = false;
+    }
+    applyPauseText();
+}
+
+void ConnectDialog::on_checkBox_clicked(bool checked)
+{
+    m_analyseAtStart = checked ? 1 : 0;
+}
+
+void ConnectDialog::on_closeBtn_clicked()
+{
+    close();
+}

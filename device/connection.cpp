@@ -1,0 +1,245 @@
+// Finding the device: the identification probe, the full scan, the
+// configured-port attempt, and the flags the connection windows set.
+
+#include "comthread.h"
+#include "portorder.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QTextCodec>
+
+namespace {
+const QString kBlack = QStringLiteral("black");
+const QString kRed = QStringLiteral("red");
+// The identification reply: 16 bytes of text at byte 8, read 100 ms after the request.
+constexpr int kIdTextOffset = 8;
+constexpr int kIdTextSize = 16;
+constexpr int kProbeSleeps = 2;
+} // namespace
+
+QStringList COMThread::enumeratePorts() const
+{
+    return portsToProbe(m_enumerate ? m_enumerate() : QStringList(), portName());
+}
+
+QString COMThread::probePort()
+{
+    if (!m_port || !m_port->open(QIODevice::ReadWrite))
+        return QString();
+    QString text;
+    m_exchange->dropStaleInput();
+    if (m_exchange->sendShortRequest('F', 'N', '0') > 0) {
+        m_exchange->awaitReply(protocol::replySize(kIdTextSize), kProbeSleeps);
+        if (m_port->bytesAvailable() > 15) {
+            const QByteArray reply = m_exchange->readAll();
+            const QString id = QTextCodec::codecForName("Windows-1251")
+                                   ->toUnicode(reply.mid(kIdTextOffset, kIdTextSize));
+            if (id.contains(QLatin1String("Tarvo")))
+                text = id;
+        }
+    }
+    m_port->close();
+    return text;
+}
+
+void COMThread::emitPortList()
+{
+    QStringList entries;
+    int index;
+    {
+        QMutexLocker lock(&m_portMutex);
+        entries = portDisplayList;
+        index = selectedPortIndex;
+    }
+    emit updPorts(entries, index);
+}
+
+bool COMThread::openChosenPort(int index)
+{
+    QString name, entry;
+    {
+        QMutexLocker lock(&m_portMutex);
+        name = portInfos.value(index);
+        entry = portDisplayList.value(index);
+    }
+    closePort();
+    m_port->setPortName(name);
+    if (!openPort())
+        return false;
+    emit windowInfo(tr("Connected to ") + entry, kBlack);
+    emit setWinTitle(entry);
+    return true;
+}
+
+bool COMThread::scanPorts()
+{
+    emit windowInfo(tr("Looking for devices..."), kBlack);
+    const QStringList ports = enumeratePorts();
+    {
+        QMutexLocker lock(&m_portMutex);
+        foundCount = 0;
+        portInfos = ports;
+        portDisplayList.clear();
+    }
+    if (ports.isEmpty())
+        return false;
+
+    QList<int> found;
+    for (int i = 0; i < ports.size(); ++i) {
+        if (!needConnect.load())
+            break;
+        if (!running.load())
+            return false;
+        closePort();
+        m_port->setPortName(ports[i]);
+        const QString text = probePort();
+        if (!text.isNull())
+            found.append(i);
+        {
+            QMutexLocker lock(&m_portMutex);
+            portDisplayList.append(ports[i] + QLatin1Char(' ') + text);
+            foundCount = found.size();
+        }
+        emit com_status(ports.size(), i + 1);
+    }
+    emitPortList();
+    if (found.isEmpty())
+        return false;
+
+    const QString configured = portName();
+    int chosen = found.first();
+    for (int i : found) {
+        if (ports[i] == configured) {
+            chosen = i;
+            break;
+        }
+    }
+    if (ports[chosen] != configured)
+        setPortName(ports[chosen]);
+    {
+        QMutexLocker lock(&m_portMutex);
+        selectedPortIndex = chosen;
+    }
+    emitPortList();
+    if (!running.load())
+        return false;
+    return openChosenPort(chosen);
+}
+
+bool COMThread::connectConfiguredPort()
+{
+    const QString configured = portName();
+    emit windowInfo(tr("Connecting to ") + configured, kBlack);
+    const QStringList ports = enumeratePorts();
+    {
+        QMutexLocker lock(&m_portMutex);
+        selectedPortIndex = 0;
+        foundCount = 0;
+        portInfos = ports;
+        portDisplayList = ports;
+    }
+    emit com_status(ports.size(), 0);
+
+    auto markFound = [this](int index, const QString &text) {
+        QMutexLocker lock(&m_portMutex);
+        selectedPortIndex = index;
+        portDisplayList[index] += QLatin1Char(' ') + text;
+        foundCount = 1;
+    };
+
+    closePort();
+    m_port->setPortName(configured);
+    const QString text = probePort();
+    const int configuredIndex = ports.indexOf(configured);
+    if (!text.isNull() && configuredIndex >= 0) {
+        markFound(configuredIndex, text);
+    } else {
+        // Fall back to every other port, in order.
+        for (int i = 0; i < ports.size(); ++i) {
+            if (!running.load())
+                return false;
+            if (!needConnect.load())
+                break;
+            if (i == configuredIndex)
+                continue;
+            m_port->setPortName(ports[i]);
+            const QString other = probePort();
+            if (!other.isNull()) {
+                markFound(i, other);
+                setPortName(ports[i]);
+                break;
+            }
+        }
+    }
+    emitPortList();
+
+    int found, index;
+    {
+        QMutexLocker lock(&m_portMutex);
+        found = foundCount;
+        index = selectedPortIndex;
+    }
+    if (found > 0 && running.load())
+        return openChosenPort(index);
+    return false;
+}
+
+void COMThread::startPortScan()
+{
+    analyseAllPorts.store(1);
+    needConnect.store(1);
+    linkUp.store(0);
+}
+
+void COMThread::selectPort(int index)
+{
+    {
+        QMutexLocker lock(&m_portMutex);
+        if (!portInfos.isEmpty() && index >= 0 && index < portInfos.size())
+            m_portName = portInfos.at(index);
+    }
+    analyseAllPorts.store(0);
+    needConnect.store(1);
+    linkUp.store(0);
+}
+
+void COMThread::stopConnecting()
+{
+    needConnect.store(0);
+    linkUp.store(0);
+    emit debugInfo(tr("Connection is stopped by user"), kRed);
+}
+
+QString COMThread::currentPortEntry() const
+{
+    QMutexLocker lock(&m_portMutex);
+    return portDisplayList.value(selectedPortIndex);
+}
+
+void COMThread::updateSerialNumber_comList(QString serialNumber)
+{
+    qDebug() << "serialNumber = " << serialNumber;
+    QString entry;
+    {
+        QMutexLocker lock(&m_portMutex);
+        entry = portDisplayList.value(selectedPortIndex);
+    }
+    qDebug() << "old_name = " << entry;
+    const QString oldSerial = entry.split(QLatin1Char('#')).last().trimmed();
+    qDebug() << "old_serNumber = " << oldSerial;
+    QString renamed = entry;
+    if (entry.contains(QLatin1Char('#')) && oldSerial.isEmpty())
+        renamed = entry.trimmed() + serialNumber;
+    else if (entry.contains(QLatin1Char('#')))
+        renamed.replace(oldSerial, serialNumber, Qt::CaseSensitive);
+    else
+        renamed = serialNumber;
+    qDebug() << "new_name = " << renamed;
+    {
+        QMutexLocker lock(&m_portMutex);
+        if (selectedPortIndex >= 0 && selectedPortIndex < portDisplayList.size())
+            portDisplayList[selectedPortIndex] = renamed;
+    }
+    emit setWinTitle(renamed);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The parameter log: a fixed-width table, one row per period, in
+// <journal folder>//Parameters//yyyyMMdd.log named after the UTC date. Widths
+// count bytes of UTF-8, so Russian texts get wider fields.
+
+#include "records.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class Clock;
+
+// What one row shows, read from the main window and the latest records.
+struct ParameterSnapshot {
+    bool english = true;        // English interface
+    QString modeLabel;          // the mode label as shown (empty before the first ADJ_CMD_STATE)
+    char deviceMode = '1';      // '2' switching, otherwise averaging
+    QString modeSwitching;      // the translated mode texts (Russian interface)
+    QString modeAveraging;
+    QString channelStatus[4];   // the status cells as shown
+    ADJ_STATE adjState;
+    VAR_STRUCT varStruct;
+};
+
+// Pads or leaves `utf8` so it fills at least `width` bytes, left-justified.
+QByteArray padRight(const QByteArray &utf8, int width);
+// Applies a format made of "%-Ns" fields and literal text to `fields` in
+// order, each padded to N bytes.
+QByteArray formatFields(const QString &format, const QStringList &fields);
+
+// The header line: the column titles in the (translatable) header format.
+QByteArray parameterHeader(const QString &format, const QStringList &titles);
+// One data row at UTC time `utcTime`, line feed included.
+QByteArray parameterRow(const QString &utcTime, const ParameterSnapshot &s);
+
+class ParameterLog
+{
+public:
+    ParameterLog(const QString &journalFolder, const Clock &clock);
+    void setJournalFolder(const QString &folder) { m_folder = folder; }
+    QString currentFileName() const;
+    // Creates the folder when missing, appends the header to a new file and,
+    // when `snapshot.modeLabel` is not empty, one row. Nothing is reported on failure.
+    void write(const QByteArray &header, const ParameterSnapshot &snapshot) const;
+
+private:
+    QString m_folder;
+    const Clock &m_clock;
+};

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the console, its simulator and its tests need,
+# when any is missing (apt-get, through sudo when not root).
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build
+  qtbase5-dev libqt5serialport5-dev
+  qttools5-dev qttools5-dev-tools qhelpgenerator-qt5
+  libqcustomplot-dev
+  xvfb xauth fonts-dejavu-core imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

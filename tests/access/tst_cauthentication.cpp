@@ -1,0 +1,604 @@
+// The login as the console runs it: accounts from the configuration and the
+// password file, the lock-out driven through a test clock, "Remember me",
+// the permanent sec unlock and the dialog's language. Each test builds its own
+// CAuthentication; the modal windows are worked from a timer, the way an
+// operator would.
+
+#include "cauthentication.h"
+#include "clockoutmessagebox.h"
+#include "cmainwindow.h"
+
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct ModalRun {
+    int result = -1;
+    bool shown = false;          // the step found its window
+    bool closedByStep = false;   // the window was gone when the step returned
+};
+
+// Calls `call` (which opens a modal window) and runs `step` on the first
+// visible modal window of type W. A step that leaves the window open gets it
+// closed a little later so that a failing test cannot hang.
+template <typename W>
+ModalRun runModal(const std::function<int()> &call, const std::function<void(W *)> &step)
+{
+    ModalRun run;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        poll.stop();
+        run.shown = true;
+        QPointer<W> guard(window);
+        step(window);
+        run.closedByStep = !guard || !guard->isVisible();
+        if (!run.closedByStep)
+            QTimer::singleShot(2000, guard.data(), [guard] { guard->close(); });
+    });
+    poll.start();
+    run.result = call();
+    return run;
+}
+
+ModalRun runLogin(CAuthentication &auth, const std::function<void(CMainWindow *)> &step)
+{
+    return runModal<CMainWindow>([&auth] { return auth.login(); }, step);
+}
+
+void attempt(CMainWindow *dialog, const QString &name, const QString &password)
+{
+    dialog->setUserName(name);
+    dialog->setPassword(password);
+    dialog->findChild<QPushButton *>(QStringLiteral("login_pBtn"))->click();
+}
+
+// The attempts bar as letters: G gray (an attempt left), W white.
+QString cells(const CMainWindow *dialog)
+{
+    QString pattern;
+    for (const QColor &colour : dialog->attemptCellColours())
+        pattern += colour == QColor(190, 190, 190) ? QLatin1Char('G')
+                 : colour == QColor(Qt::white)     ? QLatin1Char('W')
+                                                   : QLatin1Char('?');
+    return pattern;
+}
+
+QString md5(const QString &password)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+} // namespace
+
+class TestCAuthentication : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QDateTime m_now;
+    int m_files = 0;
+
+    QString writeConfig(const QMap<QString, QString> &access)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("zodozTarvo%1.ini").arg(++m_files));
+        QSettings config(path, QSettings::IniFormat);
+        config.beginGroup(QStringLiteral("Access"));
+        for (auto it = access.cbegin(); it != access.cend(); ++it)
+            config.setValue(it.key(), it.value());
+        config.endGroup();
+        config.sync();
+        return path;
+    }
+
+    QString defaultConfig()
+    {
+        return writeConfig({{"admin_md5", md5("adminpw")},
+                            {"sec_md5", md5("secpw")},
+                            {"rurodov_md5", md5("rurodovpw")}});
+    }
+
+    QString writePasswords(const QByteArray &text)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("passwords%1.ini").arg(++m_files));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(text);
+        return path;
+    }
+
+    QString defaultPasswords()
+    {
+        return writePasswords("7 alice " + md5("alicepw").toLatin1() + "\n"
+                              "x bob " + md5("bobpw").toLatin1() + "\n"
+                              "carol " + md5("carolpw").toLatin1() + "\n"
+                              "dave\n"
+                              "4 erin " + md5("erinpw").toLatin1() + " extra\n"
+                              "9 admin " + md5("hijack").toLatin1() + "\n"
+                              "255 boss " + md5("bosspw").toLatin1() + "\n");
+    }
+
+    // Start-up as the console does it, with the test clock.
+    std::unique_ptr<CAuthentication> makeAuth(const QString &configPath, const QString &passwordsPath)
+    {
+        auto auth = std::make_unique<CAuthentication>();
+        const QSettings config(configPath, QSettings::IniFormat);
+        auth->setBuiltInDigests(config);
+        auth->loadUsers(passwordsPath);
+        auth->addBuiltInRurodov(config);
+        auth->setClock([this] { return m_now; });
+        return auth;
+    }
+
+    std::unique_ptr<CAuthentication> makeAuth() { return makeAuth(defaultConfig(), defaultPasswords()); }
+
+private slots:
+    void init()
+    {
+        m_now = QDateTime(QDate(2024, 3, 1), QTime(0, 30), Qt::UTC);
+    }
+
+    void instanceIsSharedAndStartsWithTheBuiltIns()
+    {
+        CAuthentication *auth = CAuthentication::instance();
+        QVERIFY(auth);
+        QCOMPARE(CAuthentication::instance(), auth);
+        QVERIFY(auth->users().size() >= 2);
+        QCOMPARE(auth->users().at(0).name, QByteArray("admin"));
+        QCOMPARE(auth->users().at(0).level, 1);
+        QCOMPARE(auth->users().at(1).name, QByteArray("sec"));
+        QCOMPARE(auth->users().at(1).level, 255);
+    }
+
+    void userListOrder()
+    {
+        const QString passwords = writePasswords("9 admin " + md5("x").toLatin1() + "\n"
+                                                 "sec " + md5("x").toLatin1() + "\n"
+                                                 "5 alice " + md5("alicepw").toLatin1() + "\n");
+        auto auth = makeAuth(defaultConfig(), passwords);
+        QStringList order;
+        for (const UserEntry &e : auth->users())
+            order << QString::fromUtf8(e.name) + QLatin1Char('/') + QString::number(e.level);
+        QCOMPARE(order, QStringList({"admin/1", "sec/255", "alice/5", "rurodov/2"}));
+        QCOMPARE(auth->users().at(0).passwordMd5, md5("adminpw").toLatin1());
+        QCOMPARE(auth->users().at(3).passwordMd5, md5("rurodovpw").toLatin1());
+    }
+
+    void rurodovFromThePasswordFileWins()
+    {
+        auto auth = makeAuth(defaultConfig(), writePasswords("6 rurodov " + md5("filepw").toLatin1() + "\n"));
+        QCOMPARE(auth->users().last().name, QByteArray("rurodov"));
+        QCOMPARE(auth->users().last().level, 6);
+
+        int levelFromFile = -1, levelFromConfig = -1;
+        runLogin(*auth, [](CMainWindow *d) { attempt(d, "rurodov", "rurodovpw"); d->close(); });
+        levelFromConfig = auth->currentLevel();
+        levelFromFile = runLogin(*auth, [](CMainWindow *d) { attempt(d, "rurodov", "filepw"); }).result;
+        QCOMPARE(levelFromConfig, 0);
+        QCOMPARE(levelFromFile, 6);
+    }
+
+    void levels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("level");
+
+        QTest::newRow("built-in admin") << "admin" << "adminpw" << 1;
+        QTest::newRow("built-in rurodov") << "rurodov" << "rurodovpw" << 2;
+        QTest::newRow("file level 7") << "alice" << "alicepw" << 7;
+        QTest::newRow("file level not a number") << "bob" << "bobpw" << 3;
+        QTest::newRow("file without level") << "carol" << "carolpw" << 3;
+        QTest::newRow("file level 255, not sec") << "boss" << "bosspw" << 255;
+        QTest::newRow("name in other case") << "Alice" << "alicepw" << 0;
+        QTest::newRow("built-in in other case") << "Admin" << "adminpw" << 0;
+        QTest::newRow("four-field line ignored") << "erin" << "erinpw" << 0;
+        QTest::newRow("admin line of the file ignored") << "admin" << "hijack" << 0;
+        QTest::newRow("wrong password") << "alice" << "bobpw" << 0;
+    }
+
+    void levels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, level);
+
+        auto auth = makeAuth();
+        bool closedByLogin = false;
+        const ModalRun run = runLogin(*auth, [&](CMainWindow *d) {
+            attempt(d, name, password);
+            closedByLogin = !d->isVisible();
+            d->close();
+        });
+        QVERIFY(run.shown);
+        QCOMPARE(run.result, level);
+        QCOMPARE(closedByLogin, level != 0);
+        QCOMPARE(auth->failedAttempts(), level != 0 ? 0 : 1);
+        QVERIFY(!auth->isPermanentlyUnlocked());
+    }
+
+    void builtInWithoutDigest_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("keyPresent");
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("level");
+
+        const QString adminDigest = md5("adminpw");
+        for (const QString &account : {QStringLiteral("admin"), QStringLiteral("sec"), QStringLiteral("rurodov")}) {
+            const QByteArray a = account.toLatin1();
+            QTest::newRow(a + ": no key, empty password") << account << false << QString() << QString() << 0;
+            QTest::newRow(a + ": no key, its name") << account << false << QString() << account << 0;
+            QTest::newRow(a + ": empty, empty password") << account << true << QString() << QString() << 0;
+            QTest::newRow(a + ": blanks, empty password") << account << true << QStringLiteral("   ") << QString() << 0;
+        }
+        QTest::newRow("not a digest, typed as password") << "admin" << true << "not-a-digest" << "not-a-digest" << 0;
+        QTest::newRow("31 digits") << "admin" << true << adminDigest.left(31) << "adminpw" << 0;
+        QTest::newRow("33 digits") << "admin" << true << adminDigest + QLatin1Char('0') << "adminpw" << 0;
+        QTest::newRow("the digest typed as password") << "admin" << true << adminDigest << adminDigest << 0;
+        // Controls: a proper digest opens the account.
+        QTest::newRow("configured") << "admin" << true << adminDigest << "adminpw" << 1;
+        QTest::newRow("configured in upper case") << "admin" << true << adminDigest.toUpper() << "adminpw" << 1;
+        QTest::newRow("configured rurodov") << "rurodov" << true << md5("rurodovpw") << "rurodovpw" << 2;
+    }
+
+    void builtInWithoutDigest()
+    {
+        QFETCH(QString, account);
+        QFETCH(bool, keyPresent);
+        QFETCH(QString, configured);
+        QFETCH(QString, password);
+        QFETCH(int, level);
+
+        QMap<QString, QString> access;
+        if (keyPresent)
+            access.insert(account + QStringLiteral("_md5"), configured);
+        // The password file tries to give admin and sec a password of its own.
+        const QString passwords = writePasswords("admin " + md5("").toLatin1() + "\n"
+                                                 "255 sec " + md5("").toLatin1() + "\n");
+        auto auth = makeAuth(writeConfig(access), passwords);
+
+        const int result = runLogin(*auth, [&](CMainWindow *d) {
+            attempt(d, account, password);
+            if (d->isVisible())
+                attempt(d, account, QString());   // and the empty password too
+            d->close();
+        }).result;
+        QCOMPARE(result, level);
+        QVERIFY(!auth->isPermanentlyUnlocked());
+    }
+
+    void lockout_data()
+    {
+        QTest::addColumn<int>("elapsed");       // seconds after the third failure
+        QTest::addColumn<bool>("dialogAgain");
+        QTest::addColumn<int>("announced");     // seconds in the message
+
+        QTest::newRow("at once") << 0 << false << 1800;
+        QTest::newRow("1 s") << 1 << false << 1799;
+        QTest::newRow("1799 s") << 1799 << false << 1;
+        QTest::newRow("exactly 1800 s") << 1800 << false << 0;
+        QTest::newRow("1801 s") << 1801 << true << 0;
+        QTest::newRow("a day") << 86400 << true << 0;
+    }
+
+    void lockout()
+    {
+        QFETCH(int, elapsed);
+        QFETCH(bool, dialogAgain);
+        QFETCH(int, announced);
+
+        auto auth = makeAuth();
+        QStringList bars;
+        QList<bool> open;
+        QStringList fields;
+        const ModalRun first = runLogin(*auth, [&](CMainWindow *d) {
+            bars << cells(d);
+            for (int i = 0; i < 3; ++i) {
+                attempt(d, "alice", "wrong");
+                bars << cells(d);
+                open << d->isVisible();
+                fields << d->userName() + QLatin1Char('|') + d->password();
+                m_now = m_now.addSecs(10);   // the operator takes a while
+            }
+        });
+        m_now = m_now.addSecs(-10);   // back to the third failure
+        QCOMPARE(first.result, 0);
+        QVERIFY(first.closedByStep);
+        QCOMPARE(bars, QStringList({"GGG", "GGW", "GWW", "WWW"}));
+        QCOMPARE(open, QList<bool>({true, true, false}));
+        QCOMPARE(fields, QStringList({"|", "|", "|"}));
+        QCOMPARE(auth->failedAttempts(), 3);
+
+        m_now = m_now.addSecs(elapsed);
+        if (dialogAgain) {
+            QString bar;
+            const ModalRun again = runLogin(*auth, [&](CMainWindow *d) {
+                bar = cells(d);
+                d->close();
+            });
+            QVERIFY(again.shown);
+            QCOMPARE(bar, QStringLiteral("GGG"));
+            QCOMPARE(again.result, 0);
+            QCOMPARE(auth->failedAttempts(), 0);
+            return;
+        }
+
+        QString title, text;
+        QStringList buttons;
+        QSize size;
+        bool parentless = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        const ModalRun locked = runModal<QMessageBox>([&] { return auth->login(); }, [&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            size = box->size();
+            parentless = !box->parent();
+            icon = box->icon();
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            box->buttons().first()->click();
+        });
+        QVERIFY(locked.shown);
+        QVERIFY(locked.closedByStep);
+        QCOMPARE(locked.result, 0);
+        QCOMPARE(title, QStringLiteral("Authentication"));
+        QCOMPARE(text, QStringLiteral("Repeat in %1 seconds").arg(announced));
+        QCOMPARE(buttons, QStringList({"OK"}));
+        QCOMPARE(size, QSize(300, 155));
+        QVERIFY(parentless);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(auth->failedAttempts(), 3);
+    }
+
+    void lockedOutEvenForTheRightPassword()
+    {
+        auto auth = makeAuth();
+        runLogin(*auth, [](CMainWindow *d) {
+            for (int i = 0; i < 3; ++i)
+                attempt(d, "alice", "wrong");
+        });
+        m_now = m_now.addSecs(600);
+        // No dialog can be had: only the message.
+        const ModalRun dialog = runLogin(*auth, [](CMainWindow *d) { attempt(d, "alice", "alicepw"); });
+        QVERIFY(!dialog.shown);
+        QCOMPARE(dialog.result, 0);
+    }
+
+    void failuresCarryOverACancel_data()
+    {
+        QTest::addColumn<bool>("rightNextTime");
+        QTest::newRow("then the right password") << true;
+        QTest::newRow("then a third wrong one") << false;
+    }
+
+    void failuresCarryOverACancel()
+    {
+        QFETCH(bool, rightNextTime);
+
+        auto auth = makeAuth();
+        const ModalRun cancelled = runLogin(*auth, [](CMainWindow *d) {
+            attempt(d, "alice", "wrong");
+            attempt(d, "alice", "wrong again");
+            d->close();
+        });
+        QCOMPARE(cancelled.result, 0);
+        QCOMPARE(auth->failedAttempts(), 2);
+
+        m_now = m_now.addSecs(60);
+        QString bar;
+        bool stillOpen = true;
+        const ModalRun second = runLogin(*auth, [&](CMainWindow *d) {
+            bar = cells(d);
+            attempt(d, "alice", rightNextTime ? "alicepw" : "wrong");
+            stillOpen = d->isVisible();
+        });
+        QCOMPARE(bar, QStringLiteral("GWW"));
+        QVERIFY(!stillOpen);
+        if (rightNextTime) {
+            QCOMPARE(second.result, 7);
+            QCOMPARE(auth->failedAttempts(), 0);
+            QString fresh;
+            runLogin(*auth, [&](CMainWindow *d) { fresh = cells(d); d->close(); });
+            QCOMPARE(fresh, QStringLiteral("GGG"));
+        } else {
+            QCOMPARE(second.result, 0);
+            QCOMPARE(auth->failedAttempts(), 3);
+            const ModalRun locked = runModal<QMessageBox>([&] { return auth->login(); },
+                                                          [](QMessageBox *box) { box->buttons().first()->click(); });
+            QVERIFY(locked.shown);
+        }
+    }
+
+    void emptyUserNameIsNotAnAttempt()
+    {
+        auto auth = makeAuth();
+        QString bar, password;
+        bool open = false;
+        runLogin(*auth, [&](CMainWindow *d) {
+            attempt(d, QString(), "alicepw");
+            bar = cells(d);
+            password = d->password();
+            open = d->isVisible();
+            d->close();
+        });
+        QCOMPARE(bar, QStringLiteral("GGG"));
+        QCOMPARE(password, QStringLiteral("alicepw"));
+        QVERIFY(open);
+        QCOMPARE(auth->failedAttempts(), 0);
+    }
+
+    void secUnlocksForTheRun_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("unlocks");
+
+        QTest::newRow("sec") << "sec" << "secpw" << 1 << true;
+        QTest::newRow("255 from the file") << "boss" << "bosspw" << 255 << false;
+        QTest::newRow("sec in other case") << "Sec" << "secpw" << 0 << false;
+    }
+
+    void secUnlocksForTheRun()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, level);
+        QFETCH(bool, unlocks);
+
+        auto auth = makeAuth();
+        const ModalRun first = runLogin(*auth, [&](CMainWindow *d) {
+            d->setRememberChecked(true);
+            attempt(d, name, password);
+            d->close();
+        });
+        QCOMPARE(first.result, level);
+        QCOMPARE(auth->isPermanentlyUnlocked(), unlocks);
+
+        // Later logins, a lock-out time later: sec is not asked again.
+        m_now = m_now.addSecs(3600);
+        for (int i = 0; i < 2; ++i) {
+            const ModalRun later = runLogin(*auth, [](CMainWindow *d) { d->close(); });
+            QCOMPARE(later.shown, !unlocks);
+            QCOMPARE(later.result, unlocks ? 1 : 0);
+        }
+    }
+
+    void rememberMe_data()
+    {
+        // Logins in a row; each step: "tick" or "untick", then "ok", "fail" or "cancel".
+        QTest::addColumn<QStringList>("logins");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+
+        QTest::newRow("ticked, success") << QStringList{"tick ok"} << true << "alice" << "alicepw";
+        QTest::newRow("ticked, failure") << QStringList{"tick fail"} << true << "" << "";
+        QTest::newRow("ticked, cancel") << QStringList{"tick cancel"} << true << "" << "";
+        QTest::newRow("unticked, success") << QStringList{"untick ok"} << false << "" << "";
+        QTest::newRow("remembered, then unticked success") << QStringList{"tick ok", "untick ok"} << false << "" << "";
+        QTest::newRow("remembered, then failure") << QStringList{"tick ok", "tick fail"} << true << "" << "";
+        QTest::newRow("remembered, then cancel") << QStringList{"tick ok", "tick cancel"} << true << "" << "";
+        QTest::newRow("remembered, used again") << QStringList{"tick ok", "tick ok"} << true << "alice" << "alicepw";
+    }
+
+    void rememberMe()
+    {
+        QFETCH(QStringList, logins);
+        QFETCH(bool, ticked);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+
+        auto auth = makeAuth();
+        for (const QString &login : logins) {
+            const ModalRun run = runLogin(*auth, [&](CMainWindow *d) {
+                d->setRememberChecked(login.startsWith(QLatin1String("tick")));
+                if (login.endsWith(QLatin1String("ok"))) {
+                    attempt(d, "alice", "alicepw");
+                } else if (login.endsWith(QLatin1String("fail"))) {
+                    attempt(d, "alice", "wrong");
+                    d->close();
+                } else {
+                    d->setUserName("alice");
+                    d->setPassword("alicepw");
+                    d->close();
+                }
+            });
+            QCOMPARE(run.result, login.endsWith(QLatin1String("ok")) ? 7 : 0);
+        }
+
+        bool shownTicked = false;
+        QString shownName, shownPassword;
+        int level = -1;
+        const ModalRun next = runLogin(*auth, [&](CMainWindow *d) {
+            shownTicked = d->isRememberChecked();
+            shownName = d->userName();
+            shownPassword = d->password();
+            d->findChild<QPushButton *>(QStringLiteral("login_pBtn"))->click();
+            if (d->isVisible())
+                d->close();
+        });
+        level = next.result;
+        QCOMPARE(shownTicked, ticked);
+        QCOMPARE(shownName, name);
+        QCOMPARE(shownPassword, password);
+        // The pre-filled fields log in as they stand.
+        QCOMPARE(level, name.isEmpty() ? 0 : 7);
+    }
+
+    void language_data()
+    {
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("texts");   // title, user name, password, check box, button, message
+
+        const QStringList english = {"Authentication", "Username", "Password", "Remember me", "Login",
+                                     "Repeat in 5 seconds", "Authentication", "OK"};
+        const QStringList russian = {QString::fromUtf8("Аутентификация"), QString::fromUtf8("Имя пользователя"),
+                                     QString::fromUtf8("Пароль"), QString::fromUtf8("Запомнить меня"),
+                                     QString::fromUtf8("Войти"), QString::fromUtf8("Повторите через 5 сек."),
+                                     QString::fromUtf8("Аутентификация"), QString::fromUtf8("ОК")};
+        QTest::newRow("not installed yet") << QStringList{} << english;
+        QTest::newRow("Russian") << QStringList{"ru"} << russian;
+        QTest::newRow("English") << QStringList{"en"} << english;
+        QTest::newRow("another language: the Russian loaded at start") << QStringList{"de"} << russian;
+        QTest::newRow("English, then another language") << QStringList{"en", "de"} << english;
+        QTest::newRow("Russian, then English") << QStringList{"ru", "en"} << english;
+        QTest::newRow("English, then Russian") << QStringList{"en", "ru"} << russian;
+    }
+
+    void language()
+    {
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, texts);
+
+        CAuthentication auth;
+        for (const QString &call : calls)
+            auth.setLanguage(call == QLatin1String("ru")   ? QLocale::Russian
+                             : call == QLatin1String("en") ? QLocale::English
+                                                           : QLocale::German);
+        CMainWindow dialog(3);
+        CLockoutMessageBox box(5);
+        const QStringList shown = {
+            dialog.windowTitle(),
+            dialog.findChild<QLineEdit *>(QStringLiteral("userName_line"))->placeholderText(),
+            dialog.findChild<QLineEdit *>(QStringLiteral("password_line"))->placeholderText(),
+            dialog.findChild<QAbstractButton *>(QStringLiteral("rememberMe_chBox"))->text(),
+            dialog.findChild<QAbstractButton *>(QStringLiteral("login_pBtn"))->text(),
+            box.text(),
+            box.windowTitle(),
+            box.buttons().value(0) ? box.buttons().value(0)->text() : QString(),
+        };
+        QCOMPARE(shown, texts);
+    }
+
+    void openDialogFollowsTheLanguage()
+    {
+        CAuthentication auth;
+        auth.setLanguage(QLocale::English);
+        CMainWindow dialog(3);
+        dialog.setUserName(QStringLiteral("alice"));
+        dialog.show();
+        auth.setLanguage(QLocale::Russian);
+        QTRY_COMPARE(dialog.windowTitle(), QString::fromUtf8("Аутентификация"));
+        auth.setLanguage(QLocale::English);
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Authentication"));
+        QCOMPARE(dialog.userName(), QStringLiteral("alice"));
+    }
+};
+
+QTEST_MAIN(TestCAuthentication)
+#include "tst_cauthentication.moc"

@@ -1,0 +1,114 @@
+// Start-up and shut-down of the main window with its device-link thread.
+
+#include "apppaths.h"
+#include "comthread.h"
+#include "mainwindow.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QThread>
+#include <QtTest>
+#include <csignal>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+private slots:
+    void startsConfiguredAndShutsDownInOrder()
+    {
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        const QString ini = root.filePath("config/zodozTarvo.ini");
+        QTextCodec *cp1251 = QTextCodec::codecForName("Windows-1251");
+        writeFile(ini, "[Access]\nsec_md5=00112233445566778899aabbccddeeff\n"
+                       "[Settings]\nCOM=/nonexistent/ttySIM9\nAnalyseAtStart=0\nRurodovInterval=abc\nDEBUG_LEVEL=2\n"
+                       "[Signal_names]\nChannel_1=" + cp1251->fromUnicode(QStringLiteral("Водород 1")) + "\nChannel_4=Cs  beam\n");
+
+        auto *window = new MainWindow;
+        QCOMPARE(window->findChild<QLineEdit *>("lineEdit_chan1")->text(), QStringLiteral("Водород 1"));
+        QCOMPARE(window->findChild<QLineEdit *>("lineEdit_chan4")->text(), QStringLiteral("Cs beam"));
+        QCOMPARE(window->findChild<QLineEdit *>("lineEdit_stat")->text(), QStringLiteral("No connection"));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("RurodovTarvo v.2.23.06.113")));
+        QVERIFY(QDir(root.filePath("log")).exists());
+
+        COMThread *link = window->comThread();
+        QCOMPARE(link->portName(), QStringLiteral("/nonexistent/ttySIM9"));
+        QCOMPARE(link->pollInterval.load(), 10);
+        QCOMPARE(link->debugLevel, 2);
+        QCOMPARE(link->analyseAllPorts.load(), 0);
+        QCOMPARE(link->journalFolder, QDir(root.filePath("log")).absolutePath());
+        QCOMPARE(link->qual_Interval[3], qint16(600));
+        QTRY_VERIFY(window->comThreadHost()->isRunning());
+
+        window->findChild<QLineEdit *>("lineEdit_chan2")->setText(QStringLiteral("  Rb   standard "));
+        QElapsedTimer clock;
+        clock.start();
+        window->close();
+        QVERIFY(window->comThreadHost()->wait(1000));
+        qInfo("device-link thread ended %lld ms after the close", clock.elapsed());
+
+        delete window;
+        QSettings s(ini, QSettings::IniFormat);
+        s.setIniCodec("Windows-1251");
+        QCOMPARE(s.value("Access/sec_md5").toString(), QStringLiteral("00112233445566778899aabbccddeeff"));
+        QCOMPARE(s.value("Settings/COM").toString(), QStringLiteral("/nonexistent/ttySIM9"));
+        QCOMPARE(s.value("Settings/RurodovInterval").toString(), QStringLiteral("abc")); // not written back
+        QCOMPARE(s.value("Signal_names/Channel_1").toString(), QStringLiteral("Водород 1"));
+        QCOMPARE(s.value("Signal_names/Channel_2").toString(), QStringLiteral("Rb standard"));
+        QVERIFY(s.contains("Windows_position/Main_Window_x"));
+        QVERIFY(s.contains("Control_settings/PathToSaveTestMaster"));
+        QVERIFY(s.contains("Graph_settings/GraphVisible_RFDEG4"));
+        AppPaths::setAppDirForTesting(QString());
+    }
+
+#ifdef QUELMAR_APP_PATH
+    // The console stopped from outside (service manager, logout) shuts down
+    // like a closed window and writes its configuration back.
+    void sigtermClosesTheConsoleCleanly()
+    {
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("bin"));
+        const QString exe = root.filePath("bin/quelmar");
+        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_APP_PATH), exe));
+        const QString ini = root.filePath("config/zodozTarvo.ini");
+        writeFile(ini, "[Access]\nadmin_md5=ffeeddccbbaa99887766554433221100\n[Settings]\nCOM=/nonexistent/ttySIM8\nAnalyseAtStart=0\n");
+
+        QProcess console;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        console.setProcessEnvironment(env);
+        console.start(exe, QStringList());
+        QVERIFY(console.waitForStarted(5000));
+        QTest::qWait(1500);
+        QVERIFY(console.state() == QProcess::Running);
+
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(console.processId()), SIGTERM);
+        QVERIFY(console.waitForFinished(5000));
+        qInfo("console exited %lld ms after SIGTERM", clock.elapsed());
+        QCOMPARE(console.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(console.exitCode(), 0);
+
+        QSettings s(ini, QSettings::IniFormat);
+        QCOMPARE(s.value("Access/admin_md5").toString(), QStringLiteral("ffeeddccbbaa99887766554433221100"));
+        QCOMPARE(s.value("Settings/COM").toString(), QStringLiteral("/nonexistent/ttySIM8"));
+        QCOMPARE(s.value("Signal_names/Channel_3").toString(), QStringLiteral("Channel 3"));
+        QVERIFY(s.contains("Windows_position/FLLstate_Window_y"));
+    }
+#endif
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,239 @@
+// Finding the device: the identification probe, the full scan over several
+// simulated ports (silent, foreign, ours), the configured port with its
+// fall-back, no ports at all, and the user stopping a scan.
+
+#include "comthread.h"
+#include "portorder.h"
+#include "simprocess.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestConnection : public QObject
+{
+    Q_OBJECT
+
+    // Simulators by role; a fresh set per test so logs start empty.
+    std::unique_ptr<SimProcess> m_silent, m_foreign, m_ours;
+    std::unique_ptr<COMThread> m_link;
+
+    static QStringList probesOf(const SimProcess &sim) { return sim.loggedCommands().filter("FN0"); }
+
+    // Ports are probed in the order of their names' trailing numbers, so each
+    // simulator gets a numbered alias that fixes its place in a scan.
+    std::unique_ptr<QTemporaryDir> m_aliases;
+    QString port(int number, const SimProcess &sim)
+    {
+        const QString alias = m_aliases->filePath(QStringLiteral("ttyQ%1").arg(number));
+        QFile::remove(alias);
+        if (!QFile::link(sim.linkPath(), alias))
+            qFatal("cannot link %s", qPrintable(alias));
+        return alias;
+    }
+
+private slots:
+    void init()
+    {
+        m_silent = std::make_unique<SimProcess>();
+        m_foreign = std::make_unique<SimProcess>();
+        m_ours = std::make_unique<SimProcess>();
+        QVERIFY(m_silent->start({"--fault", "FN0=silent"}));
+        QVERIFY(m_foreign->start({"--fault", "FN0=foreignid"}));
+        QVERIFY(m_ours->start());
+        m_aliases = std::make_unique<QTemporaryDir>();
+        m_link = std::make_unique<COMThread>();
+        m_link->createPort();
+    }
+
+    void cleanup()
+    {
+        m_link.reset();
+        m_silent.reset();
+        m_foreign.reset();
+        m_ours.reset();
+    }
+
+    void portOrder_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("COM numbers") << QStringList{"COM10", "COM2", "COM1"} << QStringList{"COM1", "COM2", "COM10"};
+        QTest::newRow("device names") << QStringList{"ttyUSB1", "ttyS10", "ttyS2", "ttyACM1"}
+                                      << QStringList{"ttyACM1", "ttyUSB1", "ttyS2", "ttyS10"};
+        QTest::newRow("no trailing number first") << QStringList{"ttyS1", "ttyX"} << QStringList{"ttyX", "ttyS1"};
+    }
+
+    void portOrder()
+    {
+        QFETCH(QStringList, names);
+        QTEST(orderPortNames(names), "ordered");
+    }
+
+    void configuredPortIsListedWhenItExists()
+    {
+        QCOMPARE(portsToProbe({"ttyS1"}, m_ours->linkPath()), QStringList({"ttyS1", m_ours->linkPath()}));
+        QCOMPARE(portsToProbe({"ttyS1"}, "/nonexistent/ttyX0"), QStringList({"ttyS1"}));
+        QCOMPARE(portsToProbe({"ttyS1"}, "ttyS1"), QStringList({"ttyS1"}));
+    }
+
+    void probeTakesOnlyOurDevice_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ours") << 0 << true;
+        QTest::newRow("foreign text") << 1 << false;
+        QTest::newRow("silent") << 2 << false;
+        QTest::newRow("no such port") << 3 << false;
+    }
+
+    void probeTakesOnlyOurDevice()
+    {
+        QFETCH(int, which);
+        const QStringList paths = {m_ours->linkPath(), m_foreign->linkPath(), m_silent->linkPath(), "/nonexistent/tty9"};
+        m_link->setPortName(paths[which]);
+        m_link->createPort();
+        const QString text = m_link->probePort();
+        QTEST(!text.isNull(), "accepted");
+        if (!text.isNull())
+            QCOMPARE(text, QStringLiteral("Ч7-Tarvo #123 45"));
+        // The port is closed after every probe: a second probe opens it again.
+        if (which == 0)
+            QCOMPARE(m_link->probePort(), text);
+    }
+
+    void fullScanFindsOursAmongOthers()
+    {
+        const QStringList ports = {port(1, *m_silent), port(2, *m_foreign), port(3, *m_ours)};
+        m_link->setPortEnumerator([ports] { return ports; });
+        m_link->setPortName("COM21");
+        QSignalSpy progress(m_link.get(), &COMThread::com_status);
+        QSignalSpy lists(m_link.get(), &COMThread::updPorts);
+        QSignalSpy info(m_link.get(), &COMThread::windowInfo);
+        QSignalSpy title(m_link.get(), &COMThread::setWinTitle);
+
+        QVERIFY(m_link->scanPorts());
+        QCOMPARE(m_link->portName(), ports[2]);
+        QCOMPARE(progress.count(), 3);
+        QCOMPARE(progress.at(2), QVariantList({3, 3}));
+        QCOMPARE(lists.count(), 2);
+        const QStringList entries = lists.last().at(0).toStringList();
+        QCOMPARE(entries, QStringList({ports[0] + " ", ports[1] + " ", ports[2] + " Ч7-Tarvo #123 45"}));
+        QCOMPARE(lists.last().at(1).toInt(), 2);
+        QCOMPARE(info.first().at(0).toString(), QStringLiteral("Looking for devices..."));
+        QCOMPARE(info.last().at(0).toString(), "Connected to " + entries[2]);
+        QCOMPARE(title.count(), 1);
+        QCOMPARE(title.first().at(0).toString(), entries[2]);
+        QCOMPARE(m_link->currentPortEntry(), entries[2]);
+    }
+
+    void fullScanPrefersTheConfiguredPort()
+    {
+        auto second = std::make_unique<SimProcess>();
+        QVERIFY(second->start());
+        const QStringList ports = {port(1, *m_ours), port(2, *second)};
+        m_link->setPortEnumerator([ports] { return ports; });
+        m_link->setPortName(ports[1]);
+        QVERIFY(m_link->scanPorts());
+        QCOMPARE(m_link->portName(), ports[1]);
+        QVERIFY(m_link->currentPortEntry().startsWith(ports[1] + " "));
+    }
+
+    void configuredPortFirst()
+    {
+        m_link->setPortEnumerator([this] { return QStringList{port(1, *m_silent)}; });
+        m_link->setPortName(port(2, *m_ours));
+        QSignalSpy progress(m_link.get(), &COMThread::com_status);
+        QSignalSpy info(m_link.get(), &COMThread::windowInfo);
+        QVERIFY(m_link->connectConfiguredPort());
+        QCOMPARE(info.first().at(0).toString(), "Connecting to " + m_aliases->filePath("ttyQ2"));
+        QCOMPARE(progress.first(), QVariantList({2, 0}));
+        QCOMPARE(probesOf(*m_silent).size(), 0); // found at once, nothing else probed
+        QCOMPARE(m_link->portName(), m_aliases->filePath("ttyQ2"));
+    }
+
+    void configuredPortSilentFallsBackToAScan()
+    {
+        const QStringList ports = {port(1, *m_foreign), port(2, *m_ours)};
+        m_link->setPortEnumerator([ports] { return ports; });
+        m_link->setPortName(port(3, *m_silent));
+        QSignalSpy lists(m_link.get(), &COMThread::updPorts);
+        QVERIFY(m_link->connectConfiguredPort());
+        QCOMPARE(m_link->portName(), ports[1]);
+        QCOMPARE(lists.count(), 1);
+        QCOMPARE(lists.first().at(1).toInt(), 1);
+        QCOMPARE(lists.first().at(0).toStringList(),
+                 QStringList({ports[0], ports[1] + " Ч7-Tarvo #123 45", m_aliases->filePath("ttyQ3")}));
+    }
+
+    void noPortAtAll()
+    {
+        m_link->setPortEnumerator([] { return QStringList(); });
+        m_link->setPortName("/nonexistent/ttyNONE0");
+        QSignalSpy progress(m_link.get(), &COMThread::com_status);
+        QSignalSpy lists(m_link.get(), &COMThread::updPorts);
+        QVERIFY(!m_link->scanPorts());
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(lists.count(), 0);
+
+        QVERIFY(!m_link->connectConfiguredPort());
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.first(), QVariantList({0, 0}));
+    }
+
+    void stopDuringAScan_data()
+    {
+        QTest::addColumn<bool>("oursFirst");
+        QTest::newRow("before ours was probed") << false;
+        QTest::newRow("after ours was identified") << true;
+    }
+
+    void stopDuringAScan()
+    {
+        QFETCH(bool, oursFirst);
+        const QStringList ports = oursFirst
+            ? QStringList{port(1, *m_ours), port(2, *m_silent), port(3, *m_foreign)}
+            : QStringList{port(1, *m_silent), port(2, *m_foreign), port(3, *m_ours)};
+        m_link->setPortEnumerator([ports] { return ports; });
+        QSignalSpy messages(m_link.get(), &COMThread::debugInfo);
+        // The operator presses "Stop" while the first port is being probed.
+        connect(m_link.get(), &COMThread::com_status, m_link.get(), [this](int, int done) {
+            if (done == 1)
+                m_link->stopConnecting();
+        });
+        const bool up = m_link->scanPorts();
+        QCOMPARE(up, oursFirst);
+        QCOMPARE(m_link->needConnect.load(), 0);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first(), QVariantList({"Connection is stopped by user", "red"}));
+        // No further port was probed.
+        QCOMPARE(probesOf(*m_silent).size(), oursFirst ? 0 : 1);
+        QCOMPARE(probesOf(*m_foreign).size(), 0);
+        QCOMPARE(probesOf(*m_ours).size(), oursFirst ? 1 : 0);
+    }
+
+    void flagOperations()
+    {
+        m_link->needConnect.store(0);
+        m_link->analyseAllPorts.store(0);
+        m_link->linkUp.store(1);
+        m_link->startPortScan();
+        QCOMPARE(m_link->analyseAllPorts.load(), 1);
+        QCOMPARE(m_link->needConnect.load(), 1);
+        QCOMPARE(m_link->linkUp.load(), 0);
+
+        const QStringList ports = {port(1, *m_foreign), port(2, *m_ours)};
+        m_link->setPortEnumerator([ports] { return ports; });
+        QVERIFY(m_link->scanPorts());
+        m_link->linkUp.store(1);
+        m_link->selectPort(0);
+        QCOMPARE(m_link->portName(), ports[0]);
+        QCOMPARE(m_link->analyseAllPorts.load(), 0);
+        QCOMPARE(m_link->needConnect.load(), 1);
+        QCOMPARE(m_link->linkUp.load(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnection)
+#include "tst_connection.moc"

@@ -1,0 +1,282 @@
+// The device link's loop against the simulator, on a clock the test drives:
+// the poll rotation and interval, commands between reads, losing the device
+// and finding it again.
+
+#include "comthread.h"
+#include "simprocess.h"
+
+#include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Time moves only when the loop sleeps, so seconds pass in a few
+// milliseconds; exchanges still take their real time on the line.
+class FakeClock : public Clock
+{
+public:
+    explicit FakeClock(const QDateTime &start) : m_now(start) {}
+    QDateTime currentLocal() const override
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_now;
+    }
+    QDateTime currentUtc() const override { return currentLocal().toUTC(); }
+    void sleep(int ms, const std::atomic<bool> &keepGoing) const override
+    {
+        if (!keepGoing.load())
+            return;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_now = m_now.addMSecs(ms);
+        }
+        QThread::usleep(200);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QDateTime m_now;
+};
+
+class InstrumentedLink : public COMThread
+{
+public:
+    void setHandler(int number, std::function<void()> handler) { m_commands[std::size_t(number)] = std::move(handler); }
+};
+
+// What the link did, in order, with the clock's time; filled from the link's thread.
+class Events
+{
+public:
+    void add(const QString &what, const QDateTime &when)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_list.append({what, when});
+    }
+    QList<QPair<QString, QDateTime>> list() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_list;
+    }
+    int count(const QString &what) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return int(std::count_if(m_list.begin(), m_list.end(), [&](const auto &e) { return e.first == what; }));
+    }
+    void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_list.clear();
+    }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const auto &e : list())
+            out.append(e.first);
+        return out;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<QPair<QString, QDateTime>> m_list;
+};
+
+} // namespace
+
+class TestPollCycle : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimProcess> m_sim;
+    std::unique_ptr<InstrumentedLink> m_link;
+    std::unique_ptr<QThread> m_thread;
+    FakeClock *m_clock = nullptr;
+    Events m_events;
+
+    // Everything the link's thread reads is set before it starts.
+    void startLink(int pollInterval, int statusSleeps = 4, const QStringList &simArgs = {},
+                   const std::function<void()> &beforeStart = {})
+    {
+        m_sim = std::make_unique<SimProcess>();
+        QVERIFY2(m_sim->start(simArgs), qPrintable(m_sim->errorString()));
+        m_link = std::make_unique<InstrumentedLink>();
+        m_clock = new FakeClock(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0, 500), Qt::UTC));
+        m_link->setClock(m_clock);
+        m_link->setPortName(m_sim->linkPath());
+        m_link->setPortEnumerator([this] { return QStringList{m_sim->linkPath()}; });
+        m_link->analyseAllPorts.store(0);
+        m_link->pollInterval.store(pollInterval);
+        m_link->debugLevel = 1;
+        m_link->setReplyWaits(statusSleeps, 4);
+        auto record = [this](const QString &what) {
+            return [this, what] { m_events.add(what, m_clock->currentLocal()); };
+        };
+        COMThread *link = m_link.get();
+        connect(link, &COMThread::detectRcvd, link, record("D"), Qt::DirectConnection);
+        connect(link, &COMThread::cmdStateRcvd, link, record("C"), Qt::DirectConnection);
+        connect(link, &COMThread::adjStateRcvd, link, record("A"), Qt::DirectConnection);
+        connect(link, &COMThread::avarStateRcvd, link, record("V"), Qt::DirectConnection);
+        connect(link, &COMThread::updateDACcodes, link, record("DAC"), Qt::DirectConnection);
+        connect(link, &COMThread::connected, link, record("connected"), Qt::DirectConnection);
+        connect(link, &COMThread::noConnection, link, record("noConnection"), Qt::DirectConnection);
+        if (beforeStart)
+            beforeStart();
+        m_thread = std::make_unique<QThread>();
+        m_link->moveToThread(m_thread.get());
+        connect(m_thread.get(), &QThread::started, link, &COMThread::process);
+        connect(link, &COMThread::finished, m_thread.get(), &QThread::quit, Qt::DirectConnection);
+        m_thread->start();
+    }
+
+    int probes() const { return m_sim->loggedCommands().count("FN0"); }
+
+private slots:
+    void cleanup()
+    {
+        if (m_link)
+            m_link->stop();
+        if (m_thread)
+            QVERIFY(m_thread->wait(3000));
+        m_thread.reset();
+        m_link.reset();
+        m_sim.reset();
+        m_events.clear();
+    }
+
+    void rotationFollowsThePollInterval()
+    {
+        startLink(3);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 2, 10000);
+        QStringList reads;
+        QList<QDateTime> times;
+        for (const auto &e : m_events.list()) {
+            if (QStringList{"D", "C", "A", "V"}.contains(e.first)) {
+                reads.append(e.first);
+                times.append(e.second);
+            }
+        }
+        QCOMPARE(reads.mid(0, 5), QStringList({"D", "C", "A", "V", "D"}));
+        for (int i = 1; i < 5; ++i)
+            QCOMPARE(times[i].toSecsSinceEpoch() - times[i - 1].toSecsSinceEpoch(), qint64(3));
+        // The DAC codes follow every DETECT.
+        const QStringList names = m_events.names();
+        QCOMPARE(names.at(names.indexOf("D") + 1), QStringLiteral("DAC"));
+    }
+
+    void commandsRunBetweenReadsInQueueOrder()
+    {
+        startLink(1, 200, {}, [this] {
+            for (int n : {3, 4})
+                m_link->setHandler(n, [this, n] { m_events.add(QStringLiteral("cmd%1").arg(n), m_clock->currentLocal()); });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("V") >= 1, 10000);
+
+        // Queue two commands while a slow DETECT read is on the line.
+        QVERIFY(m_sim->control("fault P10 late:1500"));
+        const int detectsBefore = m_events.count("D");
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().count("P10") > detectsBefore, 10000);
+        m_link->enqueueCommand(3);
+        m_link->enqueueCommand(4);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("cmd4") == 1, 10000);
+        QVERIFY(m_sim->control("clear"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("C") >= 2, 10000);
+
+        const QStringList names = m_events.names();
+        const int cmd3 = names.indexOf("cmd3");
+        // Right after the slow read (and its DAC read), before the next record,
+        // one command per pass and in queue order.
+        QCOMPARE(names.mid(cmd3 - 2, 5), QStringList({"D", "DAC", "cmd3", "cmd4", "C"}));
+        const auto events = m_events.list();
+        QVERIFY(events[cmd3 + 1].second.toMSecsSinceEpoch() - events[cmd3].second.toMSecsSinceEpoch() <= 10);
+    }
+
+    void fourMissedReadsKeepTheLink()
+    {
+        startLink(1);
+        // Static: the link's thread may still touch them while this test unwinds.
+        static QSemaphore gate;
+        static std::atomic<int> failures;
+        failures = 0;
+        const auto watch = connect(m_link.get(), &COMThread::debugInfo, m_link.get(), [&](const QString &text, const QString &) {
+            if (text.startsWith("Read ") && ++failures == 4)
+                gate.acquire(); // hold the link until the device answers again
+        }, Qt::DirectConnection);
+        const auto unwatch = qScopeGuard([&] {
+            disconnect(watch);
+            gate.release(4);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("V") >= 1, 10000);
+
+        for (const char *key : {"P10", "PC0", "PA0", "PV0"})
+            QVERIFY(m_sim->control(QStringLiteral("fault %1 silent").arg(key)));
+        QTRY_VERIFY_WITH_TIMEOUT(failures.load() == 4, 20000);
+        QVERIFY(m_sim->control("clear"));
+        const int readsBefore = m_events.list().size();
+        gate.release();
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.list().size() > readsBefore + 2, 10000);
+        QCOMPARE(failures.load(), 4);
+        QCOMPARE(m_events.count("noConnection"), 0);
+        QCOMPARE(m_events.count("connected"), 1);
+        QCOMPARE(probes(), 1);
+    }
+
+    void fiveMissedReadsSearchAgainAndReportTheLossOnce()
+    {
+        startLink(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
+        QVERIFY(m_sim->control("fault * silent")); // the cable is pulled
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("noConnection") == 1, 30000);
+        QCOMPARE(m_link->needConnect.load(), 1);
+        const int probesAtLoss = probes();
+        QTRY_VERIFY_WITH_TIMEOUT(probes() >= probesAtLoss + 3, 10000);
+        QCOMPARE(m_events.count("noConnection"), 1);
+
+        QVERIFY(m_sim->control("clear")); // plugged back
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
+        const int detects = m_events.count("D");
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") > detects, 10000);
+    }
+
+    void noDeviceAtStartReportsOnce()
+    {
+        startLink(1, 4, {"--fault", "FN0=silent"});
+        QTRY_VERIFY_WITH_TIMEOUT(probes() >= 4, 10000);
+        QCOMPARE(m_events.count("noConnection"), 1);
+        QCOMPARE(m_events.count("connected"), 0);
+    }
+
+    void stoppedByTheUserStaysIdle()
+    {
+        startLink(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
+        m_link->stopConnecting();
+        QTest::qWait(300);
+        const int frames = m_sim->loggedCommands().size();
+        QTest::qWait(300);
+        QCOMPARE(m_sim->loggedCommands().size(), frames);
+        m_link->startPortScan();
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
+    }
+
+    void stopEndsTheLoopPromptly()
+    {
+        startLink(1, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
+        QVERIFY(m_sim->control("fault * silent"));
+        QTest::qWait(200); // a 10 s read is now waiting
+        QElapsedTimer clock;
+        clock.start();
+        m_link->stop();
+        QVERIFY(m_thread->wait(1000));
+        qInfo("loop ended %lld ms after stop()", clock.elapsed());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPollCycle)
+#include "tst_pollcycle.moc"
