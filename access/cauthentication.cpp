@@ -152,8 +152,7 @@ void CAuthentication::checkCredentials(CMainWindow *dialog)
     dialog->setUserName(QString());
     dialog->setPassword(QString());
     m_lockout.recordFailure(m_clock());
-    if (m_lockout.lockedOut())
-        dialog->close();
+
     dialog->setRemainingAttempts(m_lockout.remainingAttempts());
 }
 

@@ -21,16 +21,12 @@ QString CLockoutMessageBox::messageText(int secondsLeft)
     return tr("Repeat in") + QLatin1Char(' ') + QString::number(secondsLeft) + QLatin1Char(' ') + tr("seconds");
 }
 
-void CLockoutMessageBox::showEvent(QShowEvent *event)
+bool CLockoutMessageBox::event(QEvent *event)
 {
-    // QMessageBox sizes itself to its text when shown; keep ours.
-    QMessageBox::showEvent(event);
-    setFixedSize(boxSize);
-}
-
-void CLockoutMessageBox::changeEvent(QEvent *event)
-{
-    // A font or style change resizes a message box as well.
-    QMessageBox::changeEvent(event);
-    setFixedSize(boxSize);
+    // A message box fits itself to its text whenever it is shown or laid
+    // out again; this one keeps its size.
+    const bool handled = QMessageBox::event(event);
+    if (minimumSize() != boxSize || maximumSize() != boxSize)
+        setFixedSize(boxSize);
+    return handled;
 }

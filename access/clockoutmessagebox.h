@@ -15,6 +15,5 @@ public:
     static QString messageText(int secondsLeft);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 };

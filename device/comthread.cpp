@@ -194,13 +194,42 @@ int COMThread::readDacCodes()
     return int(protocol::ReplyStatus::Valid);
 }
 
+void COMThread::setCommandHandler(int number, CommandHandler handler)
+{
+    if (number > 0 && number <= kLastCommand)
+        m_commands[std::size_t(number)] = std::move(handler);
+}
+
+SerialExchange::Reply COMThread::commandExchange(const QByteArray &request, int payloadSize, const QByteArray &echo)
+{
+    return m_exchange->exchange(request, payloadSize, echo, m_commandSleeps);
+}
+
+void COMThread::updateAdjState(const std::function<void(ADJ_STATE &)> &change)
+{
+    QMutexLocker lock(&m_recordMutex);
+    change(m_adjState);
+}
+
+void COMThread::updateAdjCmdState(const std::function<void(ADJ_CMD_STATE &)> &change)
+{
+    QMutexLocker lock(&m_recordMutex);
+    change(m_adjCmdState);
+}
+
+SyncControlInfo COMThread::syncControlSnapshot()
+{
+    QMutexLocker lock(&commandMutex);
+    return syncControl_info;
+}
+
 void COMThread::executeCommand(int number)
 {
-    if (number <= 0 || number > kLastCommand || !m_commands[number]) {
+    if (number <= 0 || number > kLastCommand || !m_commands[std::size_t(number)]) {
         qDebug() << "COMThread: command" << number << commandName(number) << "- no action";
         return;
     }
-    m_commands[number]();
+    m_commands[std::size_t(number)]();
 }
 
 void COMThread::pause(int ms)

@@ -6,6 +6,7 @@
 // command queue under commandMutex, the atomic flags, and the record copies.
 
 #include "clock.h"
+#include "commands.h"
 #include "records.h"
 #include "requests.h"
 #include "serialexchange.h"
@@ -112,6 +113,24 @@ public:
     // 29 send nothing.
     void executeCommand(int number);
 
+    // --- for the command families (device/commands_*.cpp) ---
+    using CommandHandler = std::function<void()>;
+    // The one table the loop dispatches from: number -> handler.
+    void setCommandHandler(int number, CommandHandler handler);
+    // One command exchange: the request, a wait of up to 1 s for the reply
+    // with `payloadSize` payload bytes, the start byte, `echo` and CRC checks.
+    SerialExchange::Reply commandExchange(const QByteArray &request, int payloadSize,
+                                          const QByteArray &echo = QByteArray());
+    // Changes a status record in place (commands that overwrite a field with
+    // what the device echoed), under the record lock.
+    void updateAdjState(const std::function<void(ADJ_STATE &)> &change);
+    void updateAdjCmdState(const std::function<void(ADJ_CMD_STATE &)> &change);
+    // A copy of syncControl_info taken under the queue lock (the main window
+    // writes its device fields).
+    SyncControlInfo syncControlSnapshot();
+    // The clock commands read (date and time, phase-correction end).
+    const Clock &clock() const { return *m_clock; }
+
 signals:
     void cmdStateRcvd();
     void adjStateRcvd();
@@ -163,8 +182,7 @@ protected:
     bool openChosenPort(int index);
     SerialExchange &link() { return *m_exchange; }
 
-    using CommandHandler = std::function<void()>;
-    std::array<CommandHandler, 30> m_commands{};
+    std::array<CommandHandler, kLastCommand + 1> m_commands{};
 
 private:
     // Port name and port lists, shared with the GUI thread.

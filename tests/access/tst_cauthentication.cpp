@@ -372,10 +372,18 @@ private slots:
                 attempt(d, "alice", "wrong");
         });
         m_now = m_now.addSecs(600);
-        // No dialog can be had: only the message.
-        const ModalRun dialog = runLogin(*auth, [](CMainWindow *d) { attempt(d, "alice", "alicepw"); });
-        QVERIFY(!dialog.shown);
-        QCOMPARE(dialog.result, 0);
+        // Only the message comes up; there is no dialog to type into.
+        QString kind;
+        const ModalRun run = runModal<QWidget>([&] { return auth->login(); }, [&](QWidget *window) {
+            kind = QString::fromLatin1(window->metaObject()->className());
+            if (auto *box = qobject_cast<QMessageBox *>(window))
+                box->buttons().first()->click();
+            else
+                attempt(qobject_cast<CMainWindow *>(window), "alice", "alicepw");
+        });
+        QCOMPARE(kind, QStringLiteral("CLockoutMessageBox"));
+        QCOMPARE(run.result, 0);
+        QCOMPARE(auth->failedAttempts(), 3);
     }
 
     void failuresCarryOverACancel_data()
