@@ -152,7 +152,8 @@ void CAuthentication::checkCredentials(CMainWindow *dialog)
     dialog->setUserName(QString());
     dialog->setPassword(QString());
     m_lockout.recordFailure(m_clock());
-
+    if (m_lockout.lockedOut())
+        dialog->close();
     dialog->setRemainingAttempts(m_lockout.remainingAttempts());
 }
 

@@ -3,6 +3,7 @@
 
 #include "apppaths.h"
 #include "autoconnectform.h"
+#include "cauthentication.h"
 #include "comthread.h"
 #include "connectdialog.h"
 #include "messagelog.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMutexLocker>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -26,6 +28,15 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle(baseTitle());
 
+    // 2. The login's accounts: admin and sec, the password file, rurodov.
+    {
+        QSettings access(m_configFile.path(), QSettings::IniFormat);
+        CAuthentication *login = CAuthentication::instance();
+        login->setBuiltInDigests(access);
+        login->loadUsers(AppPaths::configDir() + QStringLiteral("/passwords.ini"));
+        login->addBuiltInRurodov(access);
+    }
+
     // 3. Translator, configuration file, window position.
     m_translator = new QTranslator(this);
     m_config = m_configFile.read();
@@ -34,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 4. Language and message pane.
     loadTranslation(m_config.russian());
+    CAuthentication::instance()->setLanguage(m_config.russian() ? QLocale::Russian : QLocale::English);
     ui->actionRussian->setChecked(m_config.russian());
     ui->actionEnglish->setChecked(!m_config.russian());
     ui->actionShowDebug->setChecked(m_config.ShowDebug);

@@ -217,6 +217,18 @@ void COMThread::updateAdjCmdState(const std::function<void(ADJ_CMD_STATE &)> &ch
     change(m_adjCmdState);
 }
 
+void COMThread::updateDetect(const std::function<void(DETECT &)> &change)
+{
+    QMutexLocker lock(&m_recordMutex);
+    change(m_detect);
+}
+
+void COMThread::updateVarStruct(const std::function<void(VAR_STRUCT &)> &change)
+{
+    QMutexLocker lock(&m_recordMutex);
+    change(m_varStruct);
+}
+
 SyncControlInfo COMThread::syncControlSnapshot()
 {
     QMutexLocker lock(&commandMutex);
@@ -247,7 +259,10 @@ void COMThread::process()
     createPort();
     needConnect.store(1);
     linkUp.store(0);
-    const QDateTime start = m_clock->currentLocal();
+    // Pass and poll times are kept in UTC: its seconds field is the local
+    // one (zones differ by whole minutes), and reading it costs no time-zone
+    // lookup on each of the hundred passes a second.
+    const QDateTime start = m_clock->currentUtc();
     lastPassTime = start.addSecs(-10000);
     lastPollTime = start.addSecs(-10000);
     // (the smooth-steering state is cleared here as well)
@@ -316,7 +331,7 @@ bool COMThread::runPass()
     }
 
     // 6. Status reads happen on the first pass of a new wall-clock second.
-    const QDateTime now = m_clock->currentLocal();
+    const QDateTime now = m_clock->currentUtc();
     if (now.time().second() == lastPassTime.time().second()) {
         pause(10);
         return true;

@@ -123,8 +123,10 @@ public:
                                           const QByteArray &echo = QByteArray());
     // Changes a status record in place (commands that overwrite a field with
     // what the device echoed), under the record lock.
-    void updateAdjState(const std::function<void(ADJ_STATE &)> &change);
+    void updateDetect(const std::function<void(DETECT &)> &change);
     void updateAdjCmdState(const std::function<void(ADJ_CMD_STATE &)> &change);
+    void updateAdjState(const std::function<void(ADJ_STATE &)> &change);
+    void updateVarStruct(const std::function<void(VAR_STRUCT &)> &change);
     // A copy of syncControl_info taken under the queue lock (the main window
     // writes its device fields).
     SyncControlInfo syncControlSnapshot();

@@ -4,7 +4,7 @@
 <context>
     <name>CLockoutMessageBox</name>
     <message>
-        <location filename="../access/clockoutmessagebox.cpp" line="+11"/>
+        <location filename="../access/clockoutmessagebox.cpp" line="+13"/>
         <source>Authentication</source>
         <translation>Authentication</translation>
     </message>

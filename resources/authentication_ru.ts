@@ -4,7 +4,7 @@
 <context>
     <name>CLockoutMessageBox</name>
     <message>
-        <location filename="../access/clockoutmessagebox.cpp" line="+11"/>
+        <location filename="../access/clockoutmessagebox.cpp" line="+13"/>
         <source>Authentication</source>
         <translation>Аутентификация</translation>
     </message>
@@ -16,7 +16,7 @@
     <message>
         <location line="+6"/>
         <source>Repeat in</source>
-        <translation>Повторите через</translation>
+        <translation>Повтор через</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -9,6 +9,7 @@
 #include "cmainwindow.h"
 
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,10 +25,12 @@ struct ModalRun {
     int result = -1;
     bool shown = false;          // the step found its window
     bool closedByStep = false;   // the window was gone when the step returned
+    QString unexpected;          // class of a modal window of another type
 };
 
 // Calls `call` (which opens a modal window) and runs `step` on the first
-// visible modal window of type W. A step that leaves the window open gets it
+// visible modal window of type W; a modal window of another type is hidden
+// and named in `unexpected`. A step that leaves the window open gets it
 // closed a little later so that a failing test cannot hang.
 template <typename W>
 ModalRun runModal(const std::function<int()> &call, const std::function<void(W *)> &step)
@@ -36,9 +39,17 @@ ModalRun runModal(const std::function<int()> &call, const std::function<void(W *
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
+        QWidget *active = QApplication::activeModalWidget();
+        if (!active || !active->isVisible())
             return;
+        auto *window = qobject_cast<W *>(active);
+        if (!window) {
+            // Not the window the test expects: note it and get it out of the way.
+            poll.stop();
+            run.unexpected = QString::fromLatin1(active->metaObject()->className());
+            active->hide();
+            return;
+        }
         poll.stop();
         run.shown = true;
         QPointer<W> guard(window);
@@ -222,7 +233,7 @@ private slots:
             closedByLogin = !d->isVisible();
             d->close();
         });
-        QVERIFY(run.shown);
+        QVERIFY2(run.shown, qPrintable("other window: " + run.unexpected));
         QCOMPARE(run.result, level);
         QCOMPARE(closedByLogin, level != 0);
         QCOMPARE(auth->failedAttempts(), level != 0 ? 0 : 1);
@@ -330,7 +341,7 @@ private slots:
                 bar = cells(d);
                 d->close();
             });
-            QVERIFY(again.shown);
+            QVERIFY2(again.shown, qPrintable("other window: " + again.unexpected));
             QCOMPARE(bar, QStringLiteral("GGG"));
             QCOMPARE(again.result, 0);
             QCOMPARE(auth->failedAttempts(), 0);
@@ -352,7 +363,7 @@ private slots:
                 buttons << b->text();
             box->buttons().first()->click();
         });
-        QVERIFY(locked.shown);
+        QVERIFY2(locked.shown, qPrintable("other window: " + locked.unexpected));
         QVERIFY(locked.closedByStep);
         QCOMPARE(locked.result, 0);
         QCOMPARE(title, QStringLiteral("Authentication"));
@@ -427,7 +438,7 @@ private slots:
             QCOMPARE(auth->failedAttempts(), 3);
             const ModalRun locked = runModal<QMessageBox>([&] { return auth->login(); },
                                                           [](QMessageBox *box) { box->buttons().first()->click(); });
-            QVERIFY(locked.shown);
+            QVERIFY2(locked.shown, qPrintable("other window: " + locked.unexpected));
         }
     }
 
@@ -557,7 +568,7 @@ private slots:
                                      "Repeat in 5 seconds", "Authentication", "OK"};
         const QStringList russian = {QString::fromUtf8("Аутентификация"), QString::fromUtf8("Имя пользователя"),
                                      QString::fromUtf8("Пароль"), QString::fromUtf8("Запомнить меня"),
-                                     QString::fromUtf8("Войти"), QString::fromUtf8("Повторите через 5 сек."),
+                                     QString::fromUtf8("Войти"), QString::fromUtf8("Повтор через 5 сек."),
                                      QString::fromUtf8("Аутентификация"), QString::fromUtf8("ОК")};
         QTest::newRow("not installed yet") << QStringList{} << english;
         QTest::newRow("Russian") << QStringList{"ru"} << russian;
@@ -591,6 +602,34 @@ private slots:
             box.buttons().value(0) ? box.buttons().value(0)->text() : QString(),
         };
         QCOMPARE(shown, texts);
+    }
+
+    void lockoutMessageFitsItsBox_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QLocale::English);
+        QTest::newRow("Russian") << int(QLocale::Russian);
+    }
+
+    // The box has a fixed size: the longest message must not be cut off.
+    void lockoutMessageFitsItsBox()
+    {
+        QFETCH(int, language);
+        CAuthentication auth;
+        auth.setLanguage(QLocale::Language(language));
+        CLockoutMessageBox box(1800);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.size(), QSize(300, 155));
+        QLabel *message = nullptr;
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text() == box.text())
+                message = label;
+        }
+        QVERIFY(message);
+        QVERIFY2(message->sizeHint().width() <= message->width(),
+                 qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(box.text()).arg(message->sizeHint().width()).arg(message->width())));
+        QVERIFY(box.rect().contains(message->geometry()));
     }
 
     void openDialogFollowsTheLanguage()

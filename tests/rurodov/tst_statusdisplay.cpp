@@ -1,0 +1,295 @@
+// The channel table and status fields: the state-code rule, what each code
+// shows, the overall status, the derived fields for the control window and
+// the 1PPS label.
+
+#include "channelstatus.h"
+#include "comthread.h"
+#include "statusdisplay.h"
+#include "statuspalettes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+class TestStatusDisplay : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<COMThread> m_link;
+    std::unique_ptr<StatusDisplay> m_display;
+    StatusWidgets w;
+    StatusPalettes palettes;
+
+    // Channel 1 in the given state; the other channels without signal.
+    void feedChannel1(qint16 detect, quint16 chanStatus, qint16 chanFlag, quint16 estimation, bool errorFlag)
+    {
+        m_link->updateDetect([&](DETECT &r) { r = DETECT(); r.detect[0] = detect; });
+        m_link->updateAdjCmdState([&](ADJ_CMD_STATE &r) {
+            r = ADJ_CMD_STATE();
+            r.syncState = 1;
+            r.chanStatus[0] = chanStatus;
+            r.chanFlag[0] = chanFlag;
+            r.chanEstimation[0] = estimation;
+            r.modeFlags = errorFlag ? 0x0010 : 0;
+        });
+        m_display->showDetect();
+        m_display->showCmdState();
+    }
+
+    QString paletteName(const QPalette &p) const
+    {
+        if (p.color(QPalette::Base) == palettes.ok.color(QPalette::Base)) return "ok";
+        if (p.color(QPalette::Base) == palettes.idle.color(QPalette::Base)) return "idle";
+        if (p.color(QPalette::Base) == palettes.progress.color(QPalette::Base)) return "progress";
+        if (p.color(QPalette::Base) == palettes.alarm.color(QPalette::Base)) return "alarm";
+        return "other";
+    }
+
+    QString labelPalette(const QLabel *l) const
+    {
+        return l->palette().color(QPalette::WindowText) == palettes.dimLabel.color(QPalette::WindowText) ? "dim" : "normal";
+    }
+
+private slots:
+    void init()
+    {
+        m_host = std::make_unique<QWidget>();
+        for (int i = 0; i < 4; ++i) {
+            w.name[i] = new QLineEdit(m_host.get());
+            w.stat[i] = new QLineEdit(m_host.get());
+            w.fave[i] = new QLabel(m_host.get());
+            w.avar[i] = new QLabel(m_host.get());
+        }
+        w.overall = new QLineEdit(m_host.get());
+        w.offset = new QLabel(m_host.get());
+        w.drift = new QLabel(m_host.get());
+        w.mode = new QLabel(m_host.get());
+        w.offset1PPS = new QLabel(m_host.get());
+        m_link = std::make_unique<COMThread>();
+        m_link->linkUp.store(1);
+        m_display = std::make_unique<StatusDisplay>(w, m_link.get());
+        m_display->showInitialState();
+    }
+
+    void cleanup()
+    {
+        m_display.reset();
+        m_link.reset();
+        m_host.reset();
+    }
+
+    void statusCodeRule_data()
+    {
+        QTest::addColumn<int>("detect");
+        QTest::addColumn<int>("chanStatus");
+        QTest::addColumn<int>("chanFlag");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no signal") << 0 << 0x0001 << 0 << 0;
+        QTest::newRow("negative word") << int(qint16(0xFF01)) << 0x0001 << 0 << 0;
+        QTest::newRow("error byte only counts as present") << 0x0100 << 0x0001 << 0 << 3;
+        QTest::newRow("present, not in group") << 1 << 0x0000 << 0 << 1;
+        QTest::newRow("qualifying") << 1 << 0x0000 << 1 << 5;
+        QTest::newRow("reference, role 0") << 1 << 0x0003 << 0 << 3;
+        QTest::newRow("reference, role 7") << 1 << 0x0075 << 0 << 3;
+        QTest::newRow("back-up 1") << 1 << 0x0015 << 0 << 11;
+        QTest::newRow("back-up 3") << 1 << 0x0035 << 0 << 13;
+        QTest::newRow("back-up 6") << 1 << 0x0061 << 0 << 16;
+    }
+
+    void statusCodeRule()
+    {
+        QFETCH(int, detect);
+        QFETCH(int, chanStatus);
+        QFETCH(int, chanFlag);
+        QTEST(int(channelStatusCode(qint16(detect), quint16(chanStatus), qint16(chanFlag))), "code");
+    }
+
+    void channelRowByCode_data()
+    {
+        QTest::addColumn<int>("detect");
+        QTest::addColumn<int>("chanStatus");
+        QTest::addColumn<int>("chanFlag");
+        QTest::addColumn<int>("estimation");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("labels");
+        QTest::addColumn<int>("last");
+        QTest::newRow("0 no signal") << 0 << 0 << 0 << 0 << false << "-" << "idle" << "dim" << 0;
+        QTest::newRow("0 with error") << 0 << 0 << 0 << 0 << true << "E" << "alarm" << "dim" << 0;
+        QTest::newRow("1 present") << 1 << 0 << 0 << 0 << false << "-" << "idle" << "dim" << 1;
+        QTest::newRow("1 with error") << 1 << 0 << 0 << 0 << true << "E" << "alarm" << "dim" << 1;
+        QTest::newRow("3 reference") << 1 << 0x03 << 0 << 0 << false << "+" << "ok" << "normal" << 3;
+        QTest::newRow("5 qualifying") << 1 << 0 << 1 << 34500 << false << "345 s" << "progress" << "normal" << 5;
+        QTest::newRow("5 countdown 99") << 1 << 0 << 1 << 99 << false << "0 s" << "progress" << "normal" << 5;
+        QTest::newRow("11 back-up 1") << 1 << 0x15 << 0 << 0 << false << "BACKUP 1" << "ok" << "normal" << 11;
+        QTest::newRow("13 back-up 3") << 1 << 0x35 << 0 << 0 << false << "BACKUP 3" << "ok" << "normal" << 13;
+    }
+
+    void channelRowByCode()
+    {
+        QFETCH(int, detect);
+        QFETCH(int, chanStatus);
+        QFETCH(int, chanFlag);
+        QFETCH(int, estimation);
+        QFETCH(bool, error);
+        feedChannel1(qint16(detect), quint16(chanStatus), qint16(chanFlag), quint16(estimation), error);
+        QTEST(w.stat[0]->text(), "text");
+        QTEST(paletteName(w.stat[0]->palette()), "palette");
+        QTEST(labelPalette(w.fave[0]), "labels");
+        QTEST(labelPalette(w.avar[0]), "labels");
+        QTEST(m_display->lastChannelStatus[0], "last");
+        QTEST(int(m_link->syncControl_info.stat[0]), "last");
+    }
+
+    void backupFiveKeepsTheRowAsItWas()
+    {
+        feedChannel1(1, 0x03, 0, 0, false);
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("+"));
+        feedChannel1(1, 0x55, 0, 0, false); // back-up 5
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("+"));
+        QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("ok"));
+        QCOMPARE(m_display->lastChannelStatus[0], 3);
+        QCOMPARE(int(m_link->syncControl_info.stat[0]), 15);
+    }
+
+    void errorByteAloneGreysTheName()
+    {
+        m_link->updateDetect([](DETECT &r) { r.detect[0] = 0x0100; });
+        m_display->showDetect();
+        QCOMPARE(paletteName(w.name[0]->palette()), QStringLiteral("idle"));
+        QCOMPARE(m_display->channelErrorLatch[0], 1);
+        // The state code still counts the channel as present; the mode flags
+        // without an error bit clear the latch again.
+        feedChannel1(0x0100, 0x03, 0, 0, false);
+        QCOMPARE(int(m_link->syncControl_info.stat[0]), 3);
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("+"));
+        QCOMPARE(m_display->channelErrorLatch[0], 0);
+        feedChannel1(0x0001, 0x03, 0, 0, false);
+        QCOMPARE(paletteName(w.name[0]->palette()), QStringLiteral("ok"));
+    }
+
+    void overallStatus_data()
+    {
+        QTest::addColumn<int>("syncState");
+        QTest::addColumn<int>("initEstimation");
+        QTest::addColumn<int>("linkUp");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QVariantList>("estimationSignals");
+        QTest::newRow("estimating") << 1 << 6000 << 1 << "Initial signal estimation, 60 s" << "progress" << QVariantList{true};
+        QTest::newRow("synchronised") << 1 << 0 << 1 << "Synchronization OK" << "ok" << QVariantList{false};
+        QTest::newRow("not synchronised") << 0 << 0 << 1 << "No synchronization!" << "alarm" << QVariantList{false};
+        QTest::newRow("link down") << 0 << 0 << 0 << "No connection" << "idle" << QVariantList{false};
+    }
+
+    void overallStatus()
+    {
+        QFETCH(int, syncState);
+        QFETCH(int, initEstimation);
+        QFETCH(int, linkUp);
+        QFETCH(QVariantList, estimationSignals);
+        m_link->linkUp.store(linkUp);
+        m_link->updateAdjCmdState([&](ADJ_CMD_STATE &r) {
+            r.syncState = qint16(syncState);
+            r.initEstimation = quint16(initEstimation);
+        });
+        QSignalSpy estimation(m_display.get(), &StatusDisplay::initSignalEstIsON);
+        QSignalSpy refreshed(m_display.get(), &StatusDisplay::set_syncAndChanStatus);
+        m_display->showCmdState();
+        QTEST(w.overall->text(), "text");
+        QTEST(paletteName(w.overall->palette()), "palette");
+        QCOMPARE(estimation.count(), estimationSignals.size());
+        QCOMPARE(estimation.first().first(), estimationSignals.first());
+        QCOMPARE(refreshed.count(), 1);
+        // The same record again: the estimation start is announced only once.
+        m_display->showCmdState();
+        if (initEstimation != 0)
+            QCOMPARE(estimation.count(), 1);
+    }
+
+    void derivedFieldsForTheControlWindow()
+    {
+        m_link->updateDetect([](DETECT &r) { r.detect[0] = 1; r.detect[1] = 1; r.detect[2] = 0x0101; });
+        m_link->updateAdjCmdState([](ADJ_CMD_STATE &r) {
+            r.syncState = 1;
+            r.chanStatus[0] = 0x03;  // in group, priority 1, reference
+            r.chanStatus[1] = 0x15;  // priority 2, back-up 1
+            r.chanStatus[2] = 0x06;  // not in group, priority 3
+            r.modeFlags = 0x1140;    // switching, AVE on, error on channel 3
+        });
+        m_display->showDetect();
+        m_display->showCmdState();
+        const SyncControlInfo s = m_link->syncControlSnapshot();
+        QCOMPARE(s.deviceDetect[2], qint16(0x0101));
+        QCOMPARE(s.deviceMode, '2');
+        QCOMPARE(s.deviceSync, qint16(1));
+        QCOMPARE(s.devicePriority[0], quint8(1));
+        QCOMPARE(s.devicePriority[1], quint8(2));
+        QCOMPARE(s.devicePriority[2], quint8(3));
+        QCOMPARE(s.stat[1], qint16(11));
+        QCOMPARE(m_link->aveControl_info.deviceAveEnabled, quint8(1));
+        QCOMPARE(w.mode->text(), QStringLiteral("SWITCHING mode"));
+        QCOMPARE(w.stat[2]->text(), QStringLiteral("E"));
+    }
+
+    void valuesAndSignals()
+    {
+        m_link->updateAdjState([](ADJ_STATE &r) {
+            r.Offset = 1.2345678e-13f;
+            r.Trend = -3e-17f;
+            r.rfd[1] = -4.123456e-13f;
+        });
+        m_link->updateVarStruct([](VAR_STRUCT &r) { r.adev[3] = 8.91234e-12f; });
+        QSignalSpy current(m_display.get(), &StatusDisplay::set_offsetControl_curValues);
+        m_display->showAdjState();
+        m_display->showVarStruct();
+        QCOMPARE(w.offset->text(), QStringLiteral("1.23457e-13"));
+        QCOMPARE(w.drift->text(), QStringLiteral("-3e-17"));
+        QCOMPARE(w.fave[1]->text(), QStringLiteral("-4.123e-13"));
+        QCOMPARE(w.avar[3]->text(), QStringLiteral("8.91e-12"));
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(current.first().at(0).toFloat(), 1.2345678e-13f);
+    }
+
+    void onePpsLabel_data()
+    {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<qint64>("delay");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unavailable") << 0 << qint64(123) << "UNAVAILABLE";
+        QTest::newRow("small") << 1 << qint64(1500) << "1500";
+        QTest::newRow("exactly half a second") << 1 << qint64(500000000) << "500000000";
+        QTest::newRow("a microsecond less than a second") << 1 << qint64(999999000) << "-1000";
+        QTest::newRow("above 2^31 read unsigned") << 1 << qint64(4000000000LL) << "3000000000";
+    }
+
+    void onePpsLabel()
+    {
+        QFETCH(int, available);
+        QFETCH(qint64, delay);
+        m_link->ppsControl_info.delay = qint32(quint32(delay));
+        m_link->ppsControl_info.status[1] = qint16(available);
+        m_display->show1ppsOffset();
+        QTEST(w.offset1PPS->text(), "text");
+    }
+
+    void disconnectedAndPaused()
+    {
+        feedChannel1(1, 0x03, 0, 0, false);
+        m_display->showDisconnected();
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("+")); // text kept, palette idle
+        QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("idle"));
+        QCOMPARE(paletteName(w.name[0]->palette()), QStringLiteral("idle"));
+        QCOMPARE(w.overall->text(), QStringLiteral("No connection"));
+        m_display->showPaused();
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("-"));
+        QCOMPARE(labelPalette(w.fave[0]), QStringLiteral("dim"));
+    }
+};
+
+QTEST_MAIN(TestStatusDisplay)
+#include "tst_statusdisplay.moc"
