@@ -4,7 +4,9 @@
 #include "comthread.h"
 #include "mainwindow.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -69,6 +71,68 @@ private slots:
         QVERIFY(s.contains("Windows_position/Main_Window_x"));
         QVERIFY(s.contains("Control_settings/PathToSaveTestMaster"));
         QVERIFY(s.contains("Graph_settings/GraphVisible_RFDEG4"));
+        AppPaths::setAppDirForTesting(QString());
+    }
+
+    void titleFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("english renames") << "EN" << "COM3 Ч7-Tarvo #123 45" << "COM3 Korvel-Tarvo #123 45";
+        QTest::newRow("russian renames") << "RU" << "COM3 Korvel-Tarvo #123 45" << "COM3 Ч7-Tarvo #123 45";
+        QTest::newRow("english keeps") << "EN" << "COM3 Korvel-Tarvo #1" << "COM3 Korvel-Tarvo #1";
+        QTest::newRow("TarvoM never rewritten") << "EN" << "COM3 Ч7-TarvoM #1" << "COM3 Ч7-TarvoM #1";
+        QTest::newRow("TarvoM in russian") << "RU" << "COM3 Korvel-TarvoM #1" << "COM3 Korvel-TarvoM #1";
+    }
+
+    void titleFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, device);
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        writeFile(root.filePath("config/zodozTarvo.ini"),
+                  "[Settings]\nCOM=/nonexistent/ttySIM7\nAnalyseAtStart=0\nLanguage=" + language.toLatin1() + "\n");
+        {
+            MainWindow window;
+            window.on_setWinTitle(device);
+            QTEST(window.windowTitle().section(QStringLiteral(". Connected to "), 1), "shown");
+            QVERIFY(window.windowTitle().startsWith(QStringLiteral("RurodovTarvo v.2.23.06.113. ")));
+            window.close();
+        }
+        // Start and end are in the message log of the day.
+        QFile log(root.filePath("log/") + QDate::currentDate().toString("yyyyMMdd") + ".log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        QVERIFY(text.contains(" Program started.\n"));
+        QVERIFY(text.contains(" Program is closed.\n"));
+        AppPaths::setAppDirForTesting(QString());
+    }
+
+    void messagePaneToggle()
+    {
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        writeFile(root.filePath("config/zodozTarvo.ini"), "[Settings]\nCOM=/nonexistent/ttySIM6\nAnalyseAtStart=0\nShowDebug=0\n");
+        {
+            MainWindow window;
+            auto *pane = window.findChild<QPlainTextEdit *>("plainTextEdit");
+            auto *toggle = window.findChild<QAction *>("actionShowDebug");
+            QVERIFY(!toggle->isChecked());
+            QCOMPARE(window.height(), 290);
+            QVERIFY(pane->isHidden());
+            toggle->trigger();
+            QCOMPARE(window.height(), 414);
+            QCOMPARE(window.minimumHeight(), 414);
+            QVERIFY(!pane->isHidden());
+            QCOMPARE(pane->height(), 414 - 299);
+            for (const char *hidden : {"actionTestMaster", "actionPID_factors", "actionReset", "actionSet_serial_number"})
+                QVERIFY(!window.findChild<QAction *>(hidden)->isVisible());
+            window.close();
+        }
+        QSettings s(root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+        QCOMPARE(s.value("Settings/ShowDebug").toString(), QStringLiteral("1"));
         AppPaths::setAppDirForTesting(QString());
     }
 

@@ -1,0 +1,181 @@
+// The message pane line, the control-activity label, the daily message log
+// and the fixed-width parameter log, byte for byte.
+
+#include "clock.h"
+#include "messagelog.h"
+#include "messagepane.h"
+#include "parameterlog.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class FixedClock : public Clock
+{
+public:
+    QDateTime local;
+    QDateTime currentLocal() const override { return local; }
+    QDateTime currentUtc() const override { return local.toUTC(); }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const char *const kHeaderFormat =
+    "%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s";
+const QStringList kTitles = {"Time",    "Mode",    "Chan1",   "Chan2",   "Chan3", "Chan4", "Offset", "Trend",
+                             "Offset1", "Offset2", "Offset3", "Offset4", "ADEV1", "ADEV2", "ADEV3", "ADEV4"};
+
+ParameterSnapshot demoSnapshot()
+{
+    ParameterSnapshot s;
+    s.modeLabel = "SWITCHING mode";
+    s.deviceMode = '2';
+    s.modeSwitching = "SWITCHING mode";
+    s.modeAveraging = "AVERAGING mode";
+    const QString cells[4] = {"+", "BACKUP 1", "345 s", "-"};
+    for (int i = 0; i < 4; ++i)
+        s.channelStatus[i] = cells[i];
+    s.adjState.Offset = 1.2e-13f;
+    s.adjState.Trend = -3e-17f;
+    const float rfd[4] = {2.3e-13f, -4.1e-13f, 7.6e-13f, 0};
+    const float adev[4] = {2.1e-12f, 3.4e-12f, 8.9e-12f, 0};
+    for (int i = 0; i < 4; ++i) {
+        s.adjState.rfd[i] = rfd[i];
+        s.varStruct.adev[i] = adev[i];
+    }
+    return s;
+}
+
+} // namespace
+
+class TestLogs : public QObject
+{
+    Q_OBJECT
+
+    FixedClock m_clock;
+
+private slots:
+    void init() { m_clock.local = QDateTime(QDate(2026, 12, 13), QTime(23, 59, 58), Qt::OffsetFromUTC, 3 * 3600); }
+
+    void messagePaneLine()
+    {
+        const QDateTime t(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::LocalTime);
+        QCOMPARE(MessagePane::lineHtml(t, "New offset applied: 1e-13", "black"),
+                 QStringLiteral("<html><body><p style=\"color:black;\">02.01.26 03:04:05 New offset applied: 1e-13</p></body></html>"));
+        // A device text that looks like markup is shown as it is.
+        QCOMPARE(MessagePane::lineHtml(t, "Connected to COM3 <A&B>", "red"),
+                 QStringLiteral("<html><body><p style=\"color:red;\">02.01.26 03:04:05 Connected to COM3 &lt;A&amp;B&gt;</p></body></html>"));
+    }
+
+    void controlLabelFollowsTheFourMessages_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("finished");
+        QTest::newRow("steering started") << "" << "Smooth steering is started" << "Smooth Correction is in progress..." << 0;
+        QTest::newRow("steering finished") << "Smooth Correction is in progress..." << "Smooth steering is finished" << "" << 1;
+        QTest::newRow("phase started") << "" << "Phase correction is started" << "Phase Offset Correction is in progress..." << 0;
+        QTest::newRow("phase finished") << "Phase Offset Correction is in progress..." << "Phase correction is finished" << "" << 0;
+        QTest::newRow("other text") << "Smooth Correction is in progress..." << "New offset applied: 0" << "Smooth Correction is in progress..." << 0;
+    }
+
+    void controlLabelFollowsTheFourMessages()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, message);
+        QPlainTextEdit pane;
+        QLabel control(before);
+        MessagePane messages(&pane, &control, m_clock);
+        QSignalSpy finished(&messages, &MessagePane::smartControlIsFinished);
+        messages.showLine(message, "black");
+        QTEST(control.text(), "after");
+        QTEST(finished.count(), "finished");
+        QVERIFY(pane.toPlainText().endsWith("13.12.26 23:59:58 " + message));
+    }
+
+    void paneKeepsAThousandLines()
+    {
+        QPlainTextEdit pane;
+        QLabel control;
+        MessagePane messages(&pane, &control, m_clock);
+        for (int i = 0; i < 1005; ++i)
+            messages.showLine(QString::number(i), "black");
+        QCOMPARE(pane.document()->blockCount(), 1000);
+        QVERIFY(pane.toPlainText().startsWith("13.12.26 23:59:58 5\n"));
+    }
+
+    void messageLogLinesAndDailyFiles()
+    {
+        QTemporaryDir dir;
+        MessageLog log(dir.path(), m_clock);
+        log.append("Program started.");
+        log.append("Reply text with its own end\r");
+        m_clock.local = m_clock.local.addSecs(3); // local midnight passes
+        log.append("Программа закрыта.");
+        QCOMPARE(readAll(dir.filePath("20261213.log")),
+                 QByteArray("23:59:58 Program started.\n23:59:58 Reply text with its own end\r"));
+        QCOMPARE(readAll(dir.filePath("20261214.log")), QStringLiteral("00:00:01 Программа закрыта.\n").toUtf8());
+        QCOMPARE(log.currentFileName(), dir.filePath("20261214.log"));
+    }
+
+    void parameterHeaderAndRow()
+    {
+        QCOMPARE(parameterHeader(kHeaderFormat, kTitles),
+                 QByteArray("Time      Mode                          Chan1     Chan2     Chan3     Chan4     Offset         "
+                            "Trend          Offset1    Offset2    Offset3    Offset4    ADEV1     ADEV2     ADEV3     ADEV4    \n"));
+        QCOMPARE(parameterRow("12:34:56", demoSnapshot()),
+                 QByteArray("12:34:56  SWITCHING mode                +         BACKUP 1  345 s     -         1.2e-13        "
+                            "-3e-17         2.3e-13    -4.1e-13   7.6e-13    0          2.1e-12   3.4e-12   8.9e-12   0         \n"));
+    }
+
+    void parameterRowInRussian()
+    {
+        ParameterSnapshot s = demoSnapshot();
+        s.english = false;
+        s.modeSwitching = QStringLiteral("ПЕРЕКЛЮЧЕНИЕ");
+        s.channelStatus[1] = QStringLiteral("РЕЗЕРВ 1");
+        const QByteArray row = parameterRow("12:34:56", s);
+        // Mode 44 bytes, the back-up field 16 bytes: the columns stay aligned
+        // on screen although Cyrillic letters take two bytes each.
+        QCOMPARE(row.mid(10, 44), QStringLiteral("ПЕРЕКЛЮЧЕНИЕ").toUtf8() + QByteArray(44 - 24, ' '));
+        QCOMPARE(row.mid(64, 16), QStringLiteral("РЕЗЕРВ 1").toUtf8() + "  ");
+        QCOMPARE(row.mid(80, 10), QByteArray("345 s     "));
+        s.deviceMode = '1';
+        s.modeAveraging = QStringLiteral("УСРЕДНЕНИЕ");
+        QCOMPARE(parameterRow("12:34:56", s).mid(10, 42), QStringLiteral("УСРЕДНЕНИЕ").toUtf8() + QByteArray(42 - 20, ' '));
+    }
+
+    void parameterFileHeaderOnceAndNoRowBeforeTheFirstRecord()
+    {
+        QTemporaryDir dir;
+        ParameterLog log(dir.path(), m_clock); // 23:59:58 at +03:00 is 20:59:58 UTC
+        const QByteArray header = parameterHeader(kHeaderFormat, kTitles);
+        ParameterSnapshot none = demoSnapshot();
+        none.modeLabel.clear();
+        log.write(header, none);
+        const QString file = dir.path() + "//Parameters//20261213.log";
+        QCOMPARE(log.currentFileName(), file);
+        QCOMPARE(readAll(file), header);
+
+        // A second start on the same UTC day appends rows, no second header.
+        ParameterLog again(dir.path(), m_clock);
+        again.write(header, demoSnapshot());
+        again.write(header, demoSnapshot());
+        const QByteArray text = readAll(file);
+        QCOMPARE(text.count("Time "), 1);
+        QCOMPARE(text.count("\n"), 3);
+        QVERIFY(text.endsWith(parameterRow("20:59:58", demoSnapshot())));
+    }
+};
+
+QTEST_MAIN(TestLogs)
+#include "tst_logs.moc"
