@@ -73,6 +73,12 @@ MainWindow::MainWindow(QWidget *parent)
     // 10, 11. The connection windows.
     createConnectionWindows();
 
+    // 12, 13. Request defaults (set with the link) and the control window.
+    createControlWindow();
+
+    // 15. The graph window.
+    createGraphWindow();
+
     // 20. Menus; 21. timers and logs.
     wireMenus();
     startTimers();
@@ -360,8 +366,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QEventLoop wait;
     QTimer::singleShot(100, &wait, &QEventLoop::quit);
     wait.exec();
+    closeControlWindow();
     m_connectDialog->close();
     m_autoConnectForm->close();
+    closeGraphWindow();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }
@@ -385,5 +393,7 @@ void MainWindow::writeConfigBack()
                                       ui->lineEdit_chan4};
     for (int i = 0; i < 4; ++i)
         m_config.channelNames[i] = names[i]->text().simplified();
+    storeControlConfig(m_config);
+    storeGraphConfig(m_config);
     m_configFile.writeBack(m_config);
 }

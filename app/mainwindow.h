@@ -14,6 +14,8 @@ namespace Ui {
 class MainWindow;
 }
 class AutoConnectForm;
+class Settings;
+class graphDialog;
 class COMThread;
 class ConnectDialog;
 class MessageLog;
@@ -77,6 +79,14 @@ private:
     void createStatusDisplay();
     void createDeviceLink();
     void createConnectionWindows();
+    // The control window and its pages (mainwindow_control.cpp).
+    void createControlWindow();
+    void closeControlWindow();
+    void storeControlConfig(ConfigValues &config) const;
+    // The graph window (mainwindow_graphs.cpp).
+    void createGraphWindow();
+    void closeGraphWindow();
+    void storeGraphConfig(ConfigValues &config) const;
     void wireMenus();
     void startTimers();
     void setRequestDefaults();
@@ -98,4 +108,6 @@ private:
     QTimer *m_parameterTimer = nullptr;
     ConnectDialog *m_connectDialog = nullptr;
     AutoConnectForm *m_autoConnectForm = nullptr;
+    Settings *m_settings = nullptr;
+    graphDialog *m_graphs = nullptr;
 };
