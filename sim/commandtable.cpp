@@ -1,6 +1,12 @@
 #include "commandtable.h"
 
+#include "channelrequests.h"
+#include "deviceinforequests.h"
+#include "journalrequests.h"
+#include "offsetrequests.h"
+#include "parameterrequests.h"
 #include "recordencoder.h"
+#include "timerequests.h"
 
 const QByteArray CommandTable::IdentificationKey = QByteArrayLiteral("FN0");
 
@@ -9,8 +15,8 @@ namespace {
 // A read-only status command: the payload depends on the state alone.
 CommandTable::Handler reading(QByteArray (*encode)(const SimState &))
 {
-    return [encode](SimState &state, const QByteArray &) -> std::optional<QByteArray> {
-        return encode(state);
+    return [encode](SimState &state, const QByteArray &) -> std::optional<SimAnswer> {
+        return SimAnswer(encode(state));
     };
 }
 
@@ -30,6 +36,12 @@ CommandTable CommandTable::standard()
     table.add("PA0", reading(RecordEncoder::adjState));
     table.add("PV0", reading(RecordEncoder::varStruct));
     table.add("PD0", reading(RecordEncoder::dac));
+    addChannelRequests(table);
+    addOffsetRequests(table);
+    addTimeRequests(table);
+    addParameterRequests(table);
+    addJournalRequests(table);
+    addDeviceInfoRequests(table);
     return table;
 }
 

@@ -87,3 +87,48 @@ QByteArray RecordEncoder::dac(const SimState &state)
     protocol::appendLE<quint16>(payload, quint16(state.dac.fine));
     return payload;
 }
+
+QByteArray RecordEncoder::journalRecord(const JournalEntry &entry)
+{
+    const auto pair = [](int high, int low) { return quint16(((high & 0xFF) << 8) | (low & 0xFF)); };
+    const QDate &date = entry.date;
+    QByteArray record;
+    protocol::appendLE<quint16>(record, 0);
+    protocol::appendLE<quint16>(record, quint16(entry.number));
+    protocol::appendFloat(record, float(entry.offset));
+    for (double rfd : entry.rfd)
+        protocol::appendFloat(record, float(rfd));
+    protocol::appendLE<quint16>(record, quint16(entry.dac2));
+    protocol::appendLE<quint16>(record, quint16(entry.dac1));
+    protocol::appendLE<quint16>(record, quint16(entry.channelFlags));
+    protocol::appendLE<quint16>(record, pair(entry.event, entry.cause));
+    protocol::appendLE<quint16>(record, date.isValid() ? pair(date.month(), date.day()) : 0);
+    protocol::appendLE<quint16>(record, date.isValid() ? quint16(date.year()) : 0);
+    protocol::appendLE<quint16>(record, entry.time.isValid() ? pair(entry.time.minute(), entry.time.second()) : 0);
+    protocol::appendLE<quint16>(record, entry.time.isValid() ? quint16(entry.time.hour()) : 0);
+    protocol::appendFloat(record, float(entry.trend));
+    return record;
+}
+
+QByteArray RecordEncoder::serialNumberField(const QString &serialNumber, int size)
+{
+    const QByteArray bytes = serialNumber.toLatin1().right(size);
+    return QByteArray(size - bytes.size(), ' ') + bytes;
+}
+
+QByteArray RecordEncoder::nulPadded(const QByteArray &bytes, int size)
+{
+    return bytes.left(size) + QByteArray(qMax(0, size - bytes.size()), '\0');
+}
+
+QByteArray RecordEncoder::deviceInfo(const SimState &state)
+{
+    const SimState::Firmware &firmware = state.firmware;
+    QByteArray payload = nulPadded(firmware.version.toUtf8(), SimState::Firmware::VersionSize)
+                         + nulPadded(firmware.date.toUtf8(), SimState::Firmware::DateSize)
+                         + serialNumberField(state.serialNumber, SerialNumberFieldSize);
+    for (int byte : {firmware.comparator, firmware.outerComparator, firmware.plisCpu, firmware.osf[0],
+                     firmware.osf[1]})
+        payload.append(char(byte));
+    return payload;
+}

@@ -3,6 +3,7 @@
 #include "recordencoder.h"
 #include "replyframe.h"
 #include "requestframe.h"
+#include "stateclock.h"
 
 #include <cmath>
 
@@ -14,6 +15,11 @@ SimDevice::SimDevice(const SimState &state, const CommandTable &commands)
 void SimDevice::silenceFor(double seconds)
 {
     m_silentUntil = QDeadlineTimer(qint64(std::ceil(qMax(0.0, seconds) * 1000.0)), Qt::PreciseTimer);
+}
+
+void SimDevice::advance(qint64 ms)
+{
+    StateClock::advance(m_state, ms);
 }
 
 bool SimDevice::isSilenced() const
@@ -38,15 +44,18 @@ Reply SimDevice::handle(const QByteArray &frame)
     }
 
     const Fault fault = m_faults.forKey(key);
-    std::optional<QByteArray> payload = (*handler)(m_state, request.payload());
+    std::optional<SimAnswer> answer = (*handler)(m_state, request.payload());
     if (fault.kind() == Fault::Kind::ForeignId && key == CommandTable::IdentificationKey)
-        payload = RecordEncoder::identification(Fault::foreignIdentification());
-    if (!payload) {
+        answer = SimAnswer(RecordEncoder::identification(Fault::foreignIdentification()));
+    if (!answer) {
         reply.note = QStringLiteral("no reply: request refused");
         return reply;
     }
 
-    reply.bytes = ReplyFrame::build(frame.mid(1, 3), *payload);
+    QByteArray header = frame.mid(1, 3);
+    if (answer->statusByte)
+        header[2] = *answer->statusByte;
+    reply.bytes = ReplyFrame::build(header, answer->payload);
     fault.applyTo(reply);
     if (fault.kind() == Fault::Kind::ForeignId && key == CommandTable::IdentificationKey)
         reply.note = QStringLiteral("fault ") + fault.toString();

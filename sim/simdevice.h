@@ -24,6 +24,10 @@ public:
     FaultTable &faults() { return m_faults; }
     const FaultTable &faults() const { return m_faults; }
 
+    // `ms` milliseconds of device time have passed (countdowns, drifting
+    // readings; see stateclock.h). The running simulator calls it every second.
+    void advance(qint64 ms);
+
     // Nothing is answered for `seconds` (as if the cable were pulled);
     // 0 ends a silent period at once.
     void silenceFor(double seconds);

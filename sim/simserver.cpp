@@ -30,6 +30,17 @@ SimServer::SimServer(PtyLink &link, SimDevice &device, FrameLog &log, bool paced
     m_releaseTimer.setInterval(1000);
     connect(&m_releaseTimer, &QTimer::timeout, this, [this] { m_link.releaseExclusiveUse(); });
     m_releaseTimer.start();
+
+    m_tickTimer.setInterval(1000);
+    connect(&m_tickTimer, &QTimer::timeout, this, &SimServer::tick);
+    m_tickTimer.start();
+}
+
+void SimServer::tick()
+{
+    const qint64 nowMs = m_clock.elapsed();
+    m_device.advance(nowMs - m_lastTickMs);
+    m_lastTickMs = nowMs;
 }
 
 void SimServer::onReadable()

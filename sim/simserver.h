@@ -31,6 +31,7 @@ private:
     void handleItems(const QVector<FrameParser::Item> &items);
     void sendDue();
     void armSendTimer();
+    void tick();
 
     PtyLink &m_link;
     SimDevice &m_device;
@@ -41,6 +42,8 @@ private:
     QTimer m_idleTimer;
     QTimer m_sendTimer;
     QTimer m_releaseTimer;
+    QTimer m_tickTimer;       // device time goes on once a second
+    qint64 m_lastTickMs = 0;  // on m_clock
     QElapsedTimer m_clock;
     std::multimap<qint64, QByteArray> m_outgoing;  // due time (us on m_clock) -> bytes
 };

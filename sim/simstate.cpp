@@ -1,11 +1,11 @@
 #include "simstate.h"
 
+#include "strictreader.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QSet>
-#include <cmath>
 
 namespace {
 
@@ -20,157 +20,33 @@ QJsonValue roleToJson(int role)
     return QJsonValue(QJsonValue::Null);
 }
 
-template <std::size_t N>
-QJsonArray numbersToJson(const std::array<double, N> &values)
+template <typename T, std::size_t N>
+QJsonArray numbersToJson(const std::array<T, N> &values)
 {
     QJsonArray array;
-    for (double v : values)
+    for (T v : values)
         array.append(v);
     return array;
 }
 
-// Reads typed values out of a JSON object and remembers the first error with
-// the path of the offending key ("channels[2].priority: ...").
-class StrictReader
+// null, "reference" or "backup1" .. "backup6".
+bool readRole(StrictReader &r, const char *key, int *out)
 {
-public:
-    StrictReader(const QJsonObject &object, const QString &path, QString *error)
-        : m_object(object), m_path(path), m_error(error) {}
-
-    bool allowOnly(std::initializer_list<const char *> keys)
-    {
-        QSet<QString> known;
-        for (const char *k : keys)
-            known.insert(QLatin1String(k));
-        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
-            if (!known.contains(it.key()))
-                return fail(it.key(), QStringLiteral("unknown key"));
-        }
+    const QJsonValue v = r.value(key);
+    if (v.isUndefined())
+        return true;
+    if (v.isNull()) {
+        *out = ChannelState::NoRole;
         return true;
     }
-
-    bool readBool(const char *key, bool *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        if (!v.isBool())
-            return fail(key, QStringLiteral("expected true or false"));
-        *out = v.toBool();
-        return true;
-    }
-
-    bool readInt(const char *key, int min, int max, int *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        const double d = v.toDouble(std::nan(""));
-        if (!v.isDouble() || d != std::floor(d) || d < min || d > max)
-            return fail(key, QStringLiteral("expected an integer %1..%2").arg(min).arg(max));
-        *out = int(d);
-        return true;
-    }
-
-    bool readNumber(const char *key, double *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        if (!v.isDouble())
-            return fail(key, QStringLiteral("expected a number"));
-        *out = v.toDouble();
-        return true;
-    }
-
-    bool readString(const char *key, int maxLength, QString *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        if (!v.isString() || (maxLength >= 0 && v.toString().size() > maxLength)) {
-            return fail(key, maxLength >= 0
-                                 ? QStringLiteral("expected a string of at most %1 characters").arg(maxLength)
-                                 : QStringLiteral("expected a string"));
-        }
-        *out = v.toString();
-        return true;
-    }
-
-    template <std::size_t N>
-    bool readNumbers(const char *key, std::array<double, N> *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        const QJsonArray array = v.toArray();
-        if (!v.isArray() || array.size() > int(N))
-            return fail(key, QStringLiteral("expected an array of at most %1 numbers").arg(N));
-        for (int i = 0; i < array.size(); ++i) {
-            if (!array.at(i).isDouble())
-                return fail(key, QStringLiteral("element %1 is not a number").arg(i));
-            (*out)[std::size_t(i)] = array.at(i).toDouble();
-        }
-        return true;
-    }
-
-    bool readChoice(const char *key, const QStringList &choices, int *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        const int index = choices.indexOf(v.toString());
-        if (!v.isString() || index < 0)
-            return fail(key, QStringLiteral("expected one of: %1").arg(choices.join(QStringLiteral(", "))));
-        *out = index;
-        return true;
-    }
-
-    bool readRole(const char *key, int *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        if (v.isNull()) {
-            *out = ChannelState::NoRole;
+    for (int role = ChannelState::Reference; role <= 6; ++role) {
+        if (v == roleToJson(role)) {
+            *out = role;
             return true;
         }
-        for (int role = ChannelState::Reference; role <= 6; ++role) {
-            if (v == roleToJson(role)) {
-                *out = role;
-                return true;
-            }
-        }
-        return fail(key, QStringLiteral("expected \"reference\", \"backup1\" .. \"backup6\" or null"));
     }
-
-    // A nested object or array element: `childPath` extends this reader's path.
-    bool child(const char *key, QJsonObject *out)
-    {
-        const QJsonValue v = m_object.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
-        if (!v.isObject())
-            return fail(key, QStringLiteral("expected an object"));
-        *out = v.toObject();
-        return true;
-    }
-
-    QString childPath(const char *key) const { return m_path + QLatin1String(key); }
-
-    bool fail(const QString &key, const QString &message)
-    {
-        if (m_error)
-            *m_error = m_path + key + QStringLiteral(": ") + message;
-        return false;
-    }
-    bool fail(const char *key, const QString &message) { return fail(QString::fromLatin1(key), message); }
-
-private:
-    QJsonObject m_object;
-    QString m_path;
-    QString *m_error;
-};
+    return r.fail(key, QStringLiteral("expected \"reference\", \"backup1\" .. \"backup6\" or null"));
+}
 
 bool readChannel(const QJsonObject &json, const QString &path, ChannelState *ch, QString *error)
 {
@@ -180,9 +56,73 @@ bool readChannel(const QJsonObject &json, const QString &path, ChannelState *ch,
         && r.readBool("error", &ch->error)
         && r.readBool("inGroup", &ch->inGroup)
         && r.readInt("priority", 1, 4, &ch->priority)
-        && r.readRole("role", &ch->role)
+        && readRole(r, "role", &ch->role)
         && r.readBool("qualifying", &ch->qualifying)
         && r.readInt("estimation", 0, 65535, &ch->estimation);
+}
+
+// The nested objects: each has a reader of its own, whose errors name the
+// key ("dac.coarse: ...").
+bool readDac(const QJsonObject &json, const QString &path, SimState::Dac *dac, QString *error)
+{
+    StrictReader r(json, path, error);
+    return r.allowOnly({"coarse", "fine"}) && r.readInt("coarse", 0, 65535, &dac->coarse)
+        && r.readInt("fine", 0, 65535, &dac->fine);
+}
+
+bool readPid(const QJsonObject &json, const QString &path, SimState::Pid *pid, QString *error)
+{
+    StrictReader r(json, path, error);
+    return r.allowOnly({"p", "i", "d"}) && r.readNumber("p", &pid->p) && r.readNumber("i", &pid->i)
+        && r.readNumber("d", &pid->d);
+}
+
+bool readPps(const QJsonObject &json, const QString &path, SimState::Pps *pps, QString *error)
+{
+    StrictReader r(json, path, error);
+    return r.allowOnly({"status", "delay", "external"}) && r.readInt("status", -32768, 32767, &pps->status)
+        && r.readInt("delay", -2147483647, 2147483647, &pps->delay) && r.readBool("external", &pps->external);
+}
+
+bool readFirmware(const QJsonObject &json, const QString &path, SimState::Firmware *firmware, QString *error)
+{
+    StrictReader r(json, path, error);
+    return r.allowOnly({"version", "date", "comparator", "outerComparator", "plisCpu", "osf"})
+        && r.readUtf8("version", SimState::Firmware::VersionSize, &firmware->version)
+        && r.readUtf8("date", SimState::Firmware::DateSize, &firmware->date)
+        && r.readInt("comparator", 0, 255, &firmware->comparator)
+        && r.readInt("outerComparator", 0, 255, &firmware->outerComparator)
+        && r.readInt("plisCpu", 0, 255, &firmware->plisCpu)
+        && r.readIntegers("osf", 0, 255, &firmware->osf);
+}
+
+bool readChannels(const QJsonValue &json, std::array<ChannelState, SimState::ChannelCount> *channels,
+                  QString *error)
+{
+    if (json.isUndefined())
+        return true;
+    const QJsonArray array = json.toArray();
+    if (!json.isArray() || array.size() > SimState::ChannelCount) {
+        if (error)
+            *error = QStringLiteral("channels: expected an array of at most 4 objects");
+        return false;
+    }
+    for (int i = 0; i < array.size(); ++i) {
+        const QString path = QStringLiteral("channels[%1].").arg(i);
+        if (!array.at(i).isObject()) {
+            if (error)
+                *error = path.chopped(1) + QStringLiteral(": expected an object");
+            return false;
+        }
+        if (!readChannel(array.at(i).toObject(), path, &(*channels)[std::size_t(i)], error))
+            return false;
+    }
+    return true;
+}
+
+bool readJournal(const QJsonValue &json, JournalTable *journal, QString *error)
+{
+    return json.isUndefined() || JournalTable::fromJson(json, QStringLiteral("journal"), journal, error);
 }
 
 // Objects merge key by key, arrays element by element, anything else replaces.
@@ -266,6 +206,26 @@ QJsonObject SimState::toJson() const
                                             {QStringLiteral("fine"), dac.fine}}},
         {QStringLiteral("temperature"), temperature},
         {QStringLiteral("voltage"), voltage},
+        {QStringLiteral("clockOffset"), clockOffset},
+        {QStringLiteral("qualIntervals"), numbersToJson(qualIntervals)},
+        {QStringLiteral("ave"), numbersToJson(ave)},
+        {QStringLiteral("pid"), QJsonObject{{QStringLiteral("p"), pid.p},
+                                            {QStringLiteral("i"), pid.i},
+                                            {QStringLiteral("d"), pid.d}}},
+        {QStringLiteral("rfdegLimit"), rfdegLimit},
+        {QStringLiteral("pps"), QJsonObject{{QStringLiteral("status"), pps.status},
+                                            {QStringLiteral("delay"), pps.delay},
+                                            {QStringLiteral("external"), pps.external}}},
+        {QStringLiteral("masterResult"), masterResult.isEmpty() ? QJsonValue(QJsonValue::Null)
+                                                                : QJsonValue(masterResult)},
+        {QStringLiteral("phaseCorrection"), numbersToJson(phaseCorrection)},
+        {QStringLiteral("firmware"), QJsonObject{{QStringLiteral("version"), firmware.version},
+                                                 {QStringLiteral("date"), firmware.date},
+                                                 {QStringLiteral("comparator"), firmware.comparator},
+                                                 {QStringLiteral("outerComparator"), firmware.outerComparator},
+                                                 {QStringLiteral("plisCpu"), firmware.plisCpu},
+                                                 {QStringLiteral("osf"), numbersToJson(firmware.osf)}}},
+        {QStringLiteral("journal"), journal.toJson()},
     };
 }
 
@@ -275,11 +235,16 @@ bool SimState::fromJson(const QJsonObject &json, SimState *out, QString *error)
     StrictReader r(json, QString(), error);
     int modeIndex = int(s.mode);
     QJsonObject dacJson;
+    QJsonObject pidJson;
+    QJsonObject ppsJson;
+    QJsonObject firmwareJson;
     const bool ok = r.allowOnly({"identification", "serialNumber", "channels", "syncState",
                                  "initEstimation", "mode", "aveEnabled", "offset", "trend",
-                                 "weight", "rfd", "rfdeg", "adev", "dac", "temperature", "voltage"})
+                                 "weight", "rfd", "rfdeg", "adev", "dac", "temperature", "voltage",
+                                 "clockOffset", "qualIntervals", "ave", "pid", "rfdegLimit", "pps",
+                                 "masterResult", "phaseCorrection", "firmware", "journal"})
         && r.readString("identification", -1, &s.identification)
-        && r.readString("serialNumber", 6, &s.serialNumber)
+        && r.readString("serialNumber", SerialNumberLength, &s.serialNumber)
         && r.readInt("syncState", -32768, 32767, &s.syncState)
         && r.readInt("initEstimation", 0, 65535, &s.initEstimation)
         && r.readChoice("mode", {QLatin1String(kModeNames[0]), QLatin1String(kModeNames[1])}, &modeIndex)
@@ -292,42 +257,41 @@ bool SimState::fromJson(const QJsonObject &json, SimState *out, QString *error)
         && r.readNumbers("adev", &s.adev)
         && r.readNumber("temperature", &s.temperature)
         && r.readNumber("voltage", &s.voltage)
-        && r.child("dac", &dacJson);
+        && r.readInt("clockOffset", -2147483647, 2147483647, &s.clockOffset)
+        && r.readIntegers("qualIntervals", -32768, 32767, &s.qualIntervals)
+        && r.readNumbers("ave", &s.ave)
+        && r.readNumber("rfdegLimit", &s.rfdegLimit)
+        && r.readOptionalCharacter("masterResult", &s.masterResult)
+        && r.readNumbers("phaseCorrection", &s.phaseCorrection)
+        && r.child("dac", &dacJson)
+        && r.child("pid", &pidJson)
+        && r.child("pps", &ppsJson)
+        && r.child("firmware", &firmwareJson)
+        && readDac(dacJson, r.childPath("dac."), &s.dac, error)
+        && readPid(pidJson, r.childPath("pid."), &s.pid, error)
+        && readPps(ppsJson, r.childPath("pps."), &s.pps, error)
+        && readFirmware(firmwareJson, r.childPath("firmware."), &s.firmware, error)
+        && readChannels(json.value(QStringLiteral("channels")), &s.channels, error)
+        && readJournal(json.value(QStringLiteral("journal")), &s.journal, error);
     if (!ok)
         return false;
     s.mode = Mode(modeIndex);
-
-    StrictReader dacReader(dacJson, r.childPath("dac."), error);
-    if (!dacReader.allowOnly({"coarse", "fine"})
-        || !dacReader.readInt("coarse", 0, 65535, &s.dac.coarse)
-        || !dacReader.readInt("fine", 0, 65535, &s.dac.fine))
-        return false;
-
-    const QJsonValue channelsValue = json.value(QStringLiteral("channels"));
-    if (!channelsValue.isUndefined()) {
-        const QJsonArray array = channelsValue.toArray();
-        if (!channelsValue.isArray() || array.size() > ChannelCount)
-            return r.fail("channels", QStringLiteral("expected an array of at most 4 objects"));
-        for (int i = 0; i < array.size(); ++i) {
-            const QString path = QStringLiteral("channels[%1].").arg(i);
-            if (!array.at(i).isObject()) {
-                if (error)
-                    *error = path.chopped(1) + QStringLiteral(": expected an object");
-                return false;
-            }
-            if (!readChannel(array.at(i).toObject(), path, &s.channels[std::size_t(i)], error))
-                return false;
-        }
-    }
-
     *out = s;
     return true;
 }
 
 bool SimState::merge(const QJsonObject &patch, QString *error)
 {
-    const QJsonObject merged = mergeValue(toJson(), patch).toObject();
-    return fromJson(merged, this, error);
+    QJsonObject merged = mergeValue(toJson(), patch).toObject();
+    // A journal is replaced as a whole: merged record by record it could
+    // never get shorter.
+    if (patch.contains(QStringLiteral("journal")))
+        merged.insert(QStringLiteral("journal"), patch.value(QStringLiteral("journal")));
+    const Runtime kept = runtime;
+    if (!fromJson(merged, this, error))
+        return false;
+    runtime = kept;
+    return true;
 }
 
 bool SimState::load(const QString &path, SimState *out, QString *error)

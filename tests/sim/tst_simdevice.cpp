@@ -1,57 +1,13 @@
 // The simulated device's replies, byte for byte, and its faults.
 
-#include "protocol.h"
+#include "controlinterpreter.h"
+#include "replybytes.h"
 #include "replyschedule.h"
-#include "simdevice.h"
 
-#include <QJsonDocument>
 #include <QThread>
 #include <QtTest>
-#include <cstring>
 
-namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-QByteArray request(const char *command)
-{
-    return protocol::buildRequest(command[0], command[1], command[2]);
-}
-
-// A reply as the console expects it: header echoing the command, payload,
-// CRC low byte first, two zero bytes.
-QByteArray replyFrame(const char *command, const QByteArray &payload)
-{
-    QByteArray frame = hex("01") + QByteArray(command, 3) + hex("00000000") + payload;
-    const quint16 crc = protocol::crc16(frame, 1, frame.size() - 1);
-    frame.append(char(crc & 0xFF));
-    frame.append(char(crc >> 8));
-    return frame + hex("0000");
-}
-
-QByteArray le32(float value)
-{
-    quint32 raw;
-    std::memcpy(&raw, &value, sizeof raw);
-    QByteArray bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes.append(char((raw >> (8 * i)) & 0xFF));
-    return bytes;
-}
-
-SimDevice deviceWith(const QByteArray &patch)
-{
-    SimDevice device;
-    QString error;
-    if (!patch.isEmpty() && !device.state().merge(QJsonDocument::fromJson(patch).object(), &error))
-        qFatal("bad test patch %s: %s", patch.constData(), qPrintable(error));
-    return device;
-}
-
-} // namespace
+using namespace replybytes;
 
 class TestSimDevice : public QObject
 {
@@ -69,6 +25,8 @@ private slots:
     void faults();
     void faultKeys_data();
     void faultKeys();
+    void faultLinesForJournalAndInformation_data();
+    void faultLinesForJournalAndInformation();
     void silentPeriod();
     void replyTiming_data();
     void replyTiming();
@@ -196,9 +154,8 @@ void TestSimDevice::unansweredRequests_data()
     QTest::addColumn<QByteArray>("request");
 
     QTest::newRow("unknown status read") << request("ZZ9");
-    QTest::newRow("command with payload not taught yet")
-        << protocol::buildRequest('m', '1', '0', protocol::floatPayload({1.5f}));
-    QTest::newRow("serial-number write not taught yet") << protocol::buildSerialNumberRequest("123456");
+    QTest::newRow("include of a channel the device has not") << request("o15");
+    QTest::newRow("journal request the device has not") << request("G+0");
 }
 
 void TestSimDevice::unansweredRequests()
@@ -315,6 +272,61 @@ void TestSimDevice::faultKeys()
     const QByteArray reply = device.handle(request(command.constData())).bytes;
     QCOMPARE(protocol::checkReply(reply, reply.size() - 12, command) == protocol::ReplyStatus::Valid,
              answeredWell);
+}
+
+void TestSimDevice::faultLinesForJournalAndInformation_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");     // protocol::ReplyStatus, -1 = no reply
+    QTest::addColumn<int>("payloadSize");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("delayMs");
+
+    using S = protocol::ReplyStatus;
+    const QByteArray serialWrite = serialWriteRequest("987 65");
+    QTest::newRow("announce silent") << QStringList{"fault G00 silent"} << request("G00") << -1 << 2 << 0 << 0;
+    QTest::newRow("record with a bad CRC") << QStringList{"fault G-0 badcrc"} << request("G-0")
+                                           << int(S::CrcMismatch) << 44 << 56 << 0;
+    QTest::newRow("record fault spares the announce")
+        << QStringList{"fault G-0 silent"} << request("G00") << int(S::Valid) << 2 << 14 << 0;
+    QTest::newRow("clear with a wrong echo") << QStringList{"fault G!0 badecho"} << request("G!0")
+                                             << int(S::WrongEcho) << 2 << 14 << 0;
+    QTest::newRow("device information short") << QStringList{"fault 7N0 short"} << request("7N0")
+                                              << int(S::NotArrived) << 32 << 42 << 0;
+    QTest::newRow("device information from another start byte")
+        << QStringList{"fault 7N0 badstart"} << request("7N0") << int(S::NoStartByte) << 32 << 44 << 0;
+    QTest::newRow("serial-number write late")
+        << QStringList{"fault x late:250"} << serialWrite << int(S::Valid) << 6 << 18 << 250;
+    QTest::newRow("serial-number write with one byte more")
+        << QStringList{"fault x extra"} << serialWrite << int(S::Valid) << 6 << 19 << 0;
+    QTest::newRow("record exempted from a fault on all")
+        << QStringList{"fault * badcrc", "fault G-0 none"} << request("G-0") << int(S::Valid) << 44 << 56 << 0;
+    QTest::newRow("fault on all reaches the serial-number write")
+        << QStringList{"fault * silent"} << serialWrite << -1 << 6 << 0 << 0;
+}
+
+// The journal, device information and serial-number keys ("G00", "G-0",
+// "G!0", "7N0", "x") take faults from control lines like any other.
+void TestSimDevice::faultLinesForJournalAndInformation()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QFETCH(int, payloadSize);
+    QFETCH(int, size);
+    QFETCH(int, delayMs);
+
+    SimDevice device;
+    ControlInterpreter control(device);
+    for (const QString &line : lines)
+        QCOMPARE(control.execute(line).output, QByteArray("ok"));
+    const Reply reply = device.handle(request);
+
+    QCOMPARE(reply.bytes.size(), size);
+    QCOMPARE(reply.delayMs, delayMs);
+    if (status >= 0)
+        QCOMPARE(int(protocol::checkReply(reply.bytes, payloadSize, request.mid(1, 1))), status);
 }
 
 void TestSimDevice::silentPeriod()

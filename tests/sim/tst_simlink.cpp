@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -89,6 +90,7 @@ private slots:
     void idleAfterPortClosed();
     void dumpShowsTheState();
     void commandLineFaultsAndPacing();
+    void journalAndSerialNumberOverThePty();
     void lifecycle();
 
 private:
@@ -290,6 +292,48 @@ void TestSimLink::commandLineFaultsAndPacing()
     QCOMPARE(foreign.size(), 28);
     QVERIFY(!foreign.contains("Tarvo"));
     QVERIFY(crcMatches(foreign));
+}
+
+// A journal download, a refused and a successful clear and a serial-number
+// write, the way the console does them, with a fault from the command line
+// on the "G!0" key and one at run time on the "x" key.
+void TestSimLink::journalAndSerialNumberOverThePty()
+{
+    SimProcess sim;
+    sim.setStateJson(R"({"journal": [{"number": 2, "event": 6}, {"number": 1, "event": 54}]})");
+    QVERIFY2(sim.start({QStringLiteral("--fault"), QStringLiteral("G!0=silent")}), qPrintable(sim.errorString()));
+    QVERIFY(sim.control(QStringLiteral("fault x badcrc")));
+    QSerialPort port;
+    QVERIFY2(openPort(port, sim.linkPath()), qPrintable(port.errorString()));
+
+    const QByteArray announceRequest = hex("01473030 d5c1 0000");
+    const QByteArray nextRequest = hex("01472d30 dc91 0000");
+    const QByteArray clearRequest = hex("01472130 d991 0000");
+    const QByteArray serialRequest = hex("0178 393837203635 9fa2 0000");  // "987 65"
+    QCOMPARE(exchange(port, announceRequest, 14).toHex(' '), hex("01473030 00000000 0200 2f74 0000").toHex(' '));
+    const QByteArray first = exchange(port, nextRequest, 56);
+    const QByteArray second = exchange(port, nextRequest, 56);
+    QCOMPARE(first.size(), 56);
+    QVERIFY(crcMatches(first));
+    QCOMPARE(first.mid(8, 4).toHex(' '), QByteArray("00 00 02 00"));
+    QCOMPARE(second.mid(8, 4).toHex(' '), QByteArray("00 00 01 00"));
+    QCOMPARE(second.mid(38, 2).toHex(' '), QByteArray("00 36"));  // event 54, cause 0
+
+    QVERIFY(exchange(port, clearRequest, 1, 300, 0).isEmpty());
+    const QByteArray spoiled = exchange(port, serialRequest, 18);
+    QCOMPARE(spoiled.size(), 18);
+    QVERIFY(!crcMatches(spoiled));
+    QVERIFY(sim.control(QStringLiteral("clear")));
+    QCOMPARE(exchange(port, clearRequest, 14).toHex(' '), hex("01472130 00000000 0000 eed4 0000").toHex(' '));
+    QCOMPARE(exchange(port, serialRequest, 18).toHex(' '),
+             hex("01783938 00000000 393837203635 560a 0000").toHex(' '));
+
+    const QJsonObject state = sim.dumpState();
+    QCOMPARE(state.value(QStringLiteral("journal")), QJsonValue(QJsonArray()));
+    QCOMPARE(state.value(QStringLiteral("serialNumber")).toString(), QStringLiteral("987 65"));
+    QCOMPARE(state.value(QStringLiteral("identification")).toString(), QStringLiteral("Ч7-Tarvo #987 65"));
+    QTRY_COMPARE(sim.loggedCommands(),
+                 (QStringList{"G00", "G-0", "G-0", "G!0", "x", "G!0", "x"}));
 }
 
 // Started in the background with no input, the simulator keeps running until

@@ -39,6 +39,9 @@ private slots:
     void merge();
     void badValuesAreRefused_data();
     void badValuesAreRefused();
+    void mergeKeepsTheRuntime();
+    void journalIsReplacedWhole_data();
+    void journalIsReplacedWhole();
     void loadReportsTheFile_data();
     void loadReportsTheFile();
 };
@@ -65,6 +68,27 @@ void TestSimState::saveAndLoadKeepEverything()
     state.rfd = {1e-12, 2e-12, 3e-12, 4e-12};
     state.dac = {1, 65535};
     state.temperature = -5.25;
+    state.clockOffset = -90061;
+    state.qualIntervals = {600, 1200, 32767, -1};
+    state.ave = {1e-10, -2e-10, 0, 5e-22};
+    state.pid = {0.5, 0.1, 0.25};
+    state.rfdegLimit = 3e-11;
+    state.pps = {1, -42, false};
+    state.masterResult = QStringLiteral("9");
+    state.phaseCorrection = {-2, -5e-10};
+    state.firmware = {QStringLiteral("3.0"), QStringLiteral("01.01.2027"), 1, 2, 3, {4, 5}};
+    JournalEntry entry;
+    entry.number = 4;
+    entry.event = 29;
+    entry.cause = 4;
+    entry.date = QDate(2027, 1, 2);
+    entry.channelFlags = 0x0375;
+    entry.dac1 = 2047;
+    entry.dac2 = 100;
+    entry.offset = -1e-12;
+    entry.trend = 2e-18;
+    entry.rfd = {1e-13, 0, -3e-13, 4e-13};
+    state.journal = JournalTable::listed({entry, JournalEntry()});
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("state.json"));
@@ -75,6 +99,12 @@ void TestSimState::saveAndLoadKeepEverything()
     QCOMPARE(loaded.toJson(), state.toJson());
     QCOMPARE(loaded.channels[3].role, 6);
     QCOMPARE(loaded.mode, SimState::Mode::Averaging);
+    QCOMPARE(loaded.pps.delay, -42);
+    QCOMPARE(loaded.masterResult, QStringLiteral("9"));
+    QCOMPARE(loaded.journal.size(), 2);
+    QCOMPARE(loaded.journal.entries().at(0).date, QDate(2027, 1, 2));
+    QVERIFY(!loaded.journal.entries().at(0).time.isValid());
+    QCOMPARE(loaded.firmware.osf[1], 5);
 }
 
 void TestSimState::missingKeysTakeDefaults()
@@ -114,6 +144,18 @@ void TestSimState::merge_data()
     QTest::newRow("nested object merged")
         << QByteArray(R"({"dac": {"fine": 100}})") << "dac/coarse" << QByteArray("[100]");
     QTest::newRow("mode") << QByteArray(R"({"mode": "averaging"})") << "mode" << QByteArray(R"(["averaging"])");
+    QTest::newRow("regulator merged key by key")
+        << QByteArray(R"({"pid": {"d": 0.1}})") << "pid/i" << QByteArray("[0.7]");
+    QTest::newRow("1PPS flag") << QByteArray(R"({"pps": {"external": false}})") << "pps/external"
+                               << QByteArray("[false]");
+    QTest::newRow("1PPS delay stays") << QByteArray(R"({"pps": {"external": false}})") << "pps/delay"
+                                      << QByteArray("[1234]");
+    QTest::newRow("forced master result") << QByteArray(R"({"masterResult": "4"})") << "masterResult"
+                                          << QByteArray(R"(["4"])");
+    QTest::newRow("master result from the state again")
+        << QByteArray(R"({"masterResult": null})") << "masterResult" << QByteArray("[null]");
+    QTest::newRow("qualification interval")
+        << QByteArray(R"({"qualIntervals": [600, 900]})") << "qualIntervals/1" << QByteArray("[900]");
 }
 
 void TestSimState::merge()
@@ -130,6 +172,8 @@ void TestSimState::merge()
     }
     state.adev = {1e-11, 1e-11, 1e-11, 1e-11};
     state.dac.coarse = 100;
+    state.pid.i = 0.7;
+    state.masterResult = QStringLiteral("3");
     QString error;
     QVERIFY2(state.merge(parseObject(patch), &error), qPrintable(error));
     QCOMPARE(valueAt(state.toJson(), path), QJsonDocument::fromJson(expected).array().at(0));
@@ -158,6 +202,40 @@ void TestSimState::badValuesAreRefused_data()
     QTest::newRow("unknown dac key") << QByteArray(R"({"dac": {"medium": 1}})") << "dac.medium";
     QTest::newRow("serial number too long") << QByteArray(R"({"serialNumber": "1234567"})") << "serialNumber";
     QTest::newRow("offset as text") << QByteArray(R"({"offset": "1e-13"})") << "offset";
+    QTest::newRow("qualification interval beyond 16 bits")
+        << QByteArray(R"({"qualIntervals": [600, 32768]})") << "qualIntervals";
+    QTest::newRow("five AVE values") << QByteArray(R"({"ave": [0, 0, 0, 0, 0]})") << "ave";
+    QTest::newRow("master result of two characters") << QByteArray(R"({"masterResult": "10"})") << "masterResult";
+    QTest::newRow("master result as a number") << QByteArray(R"({"masterResult": 0})") << "masterResult";
+    QTest::newRow("unknown regulator key") << QByteArray(R"({"pid": {"k": 1}})") << "pid.k";
+    QTest::newRow("1PPS delay not whole") << QByteArray(R"({"pps": {"delay": 1.5}})") << "pps.delay";
+    QTest::newRow("clock offset as text") << QByteArray(R"({"clockOffset": "1h"})") << "clockOffset";
+    QTest::newRow("version beyond 8 bytes") << QByteArray(R"({"firmware": {"version": "2.17.4-rc1"}})")
+                                            << "firmware.version";
+    QTest::newRow("Cyrillic version beyond 8 bytes")
+        << QByteArray(R"({"firmware": {"version": "версия"}})") << "firmware.version";
+    QTest::newRow("date beyond 11 bytes") << QByteArray(R"({"firmware": {"date": "14 March 2023"}})")
+                                          << "firmware.date";
+    QTest::newRow("comparator beyond a byte") << QByteArray(R"({"firmware": {"comparator": 256}})")
+                                              << "firmware.comparator";
+    QTest::newRow("three OSF bytes") << QByteArray(R"({"firmware": {"osf": [1, 5, 0]}})") << "firmware.osf";
+    QTest::newRow("unknown firmware key") << QByteArray(R"({"firmware": {"build": 1}})") << "firmware.build";
+    QTest::newRow("journal as a number") << QByteArray(R"({"journal": 25})") << "journal";
+    QTest::newRow("record not an object") << QByteArray(R"({"journal": [{}, 3]})") << "journal[1]";
+    QTest::newRow("event beyond a byte") << QByteArray(R"({"journal": [{"event": 256}]})") << "journal[0].event";
+    QTest::newRow("no 31 February") << QByteArray(R"({"journal": [{}, {"date": "31.02.2026"}]})")
+                                    << "journal[1].date";
+    QTest::newRow("date the other way round") << QByteArray(R"({"journal": [{"date": "2026-02-01"}]})")
+                                              << "journal[0].date";
+    QTest::newRow("hour 24") << QByteArray(R"({"journal": [{"time": "24:00:00"}]})") << "journal[0].time";
+    QTest::newRow("five RFD values") << QByteArray(R"({"journal": [{"rfd": [0, 0, 0, 0, 0]}]})")
+                                     << "journal[0].rfd";
+    QTest::newRow("unknown record key") << QByteArray(R"({"journal": [{"index": 0}]})") << "journal[0].index";
+    QTest::newRow("count beyond 16 bits") << QByteArray(R"({"journal": {"count": 65536}})") << "journal.count";
+    QTest::newRow("newest outside the table") << QByteArray(R"({"journal": {"count": 25, "newest": 25}})")
+                                              << "journal.newest";
+    QTest::newRow("unknown generator key") << QByteArray(R"({"journal": {"count": 5, "first": 0}})")
+                                           << "journal.first";
 }
 
 // A wrong value is named in the message, and neither reading nor merging
@@ -182,6 +260,62 @@ void TestSimState::badValuesAreRefused()
     QVERIFY(!merged.merge(parseObject(json), &error));
     QVERIFY2(error.startsWith(where + QLatin1Char(':')), qPrintable(error));
     QCOMPARE(merged.toJson(), before);
+}
+
+// A running simulator's uptime, host clock and journal cursor are not part of
+// the JSON, so a `set` must not lose them.
+void TestSimState::mergeKeepsTheRuntime()
+{
+    SimState state;
+    state.runtime.uptimeMs = 123456;
+    const QDateTime fixed(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC);
+    state.runtime.hostClock = [fixed] { return fixed; };
+    state.runtime.journalCursor = 7;
+    QString error;
+    QVERIFY2(state.merge(parseObject(R"({"clockOffset": 60})"), &error), qPrintable(error));
+    QCOMPARE(state.clockOffset, 60);
+    QCOMPARE(state.runtime.uptimeMs, qint64(123456));
+    QCOMPARE(state.runtime.journalCursor, 7);
+    QCOMPARE(state.runtime.hostClock(), fixed);
+}
+
+void TestSimState::journalIsReplacedWhole_data()
+{
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<QByteArray>("expected");  // the journal's JSON afterwards
+
+    const QByteArray oneRecord = R"([{"number": 5, "event": 1, "cause": 3, "date": "01.02.2026",
+        "time": "03:04:05", "channelFlags": 1, "dac1": 2048, "dac2": 31000, "offset": 0, "trend": 0,
+        "rfd": [0, 0, 0, 0]}])";
+    QTest::newRow("other keys leave it") << QByteArray(R"({"offset": 1e-13})") << oneRecord;
+    QTest::newRow("a record is not merged into the old one")
+        << QByteArray(R"({"journal": [{"event": 9}]})")
+        << QByteArray(R"([{"number": 1, "event": 9, "cause": 0, "date": null, "time": null, "channelFlags": 0,
+                          "dac1": 0, "dac2": 0, "offset": 0, "trend": 0, "rfd": [0, 0, 0, 0]}])");
+    QTest::newRow("emptied") << QByteArray(R"({"journal": []})") << QByteArray("[]");
+    QTest::newRow("generated: newest half way by default")
+        << QByteArray(R"({"journal": {"count": 40}})") << QByteArray(R"({"count": 40, "newest": 20})");
+    QTest::newRow("generated: 1000") << QByteArray(R"({"journal": {"count": 1000, "newest": 3}})")
+                                     << QByteArray(R"({"count": 1000, "newest": 3})");
+}
+
+// `set` replaces the journal rather than merging it record by record, which
+// could never make it shorter.
+void TestSimState::journalIsReplacedWhole()
+{
+    QFETCH(QByteArray, patch);
+    QFETCH(QByteArray, expected);
+
+    SimState state;
+    QString error;
+    QVERIFY2(state.merge(parseObject(R"({"journal": [{"number": 5, "event": 1, "cause": 3, "date": "01.02.2026",
+                                         "time": "03:04:05", "channelFlags": 1, "dac1": 2048, "dac2": 31000}]})"),
+                         &error),
+             qPrintable(error));
+    QVERIFY2(state.merge(parseObject(patch), &error), qPrintable(error));
+    const QJsonDocument wanted = QJsonDocument::fromJson(expected);
+    const QJsonValue journal = state.toJson().value(QStringLiteral("journal"));
+    QCOMPARE(journal.isArray() ? QJsonDocument(journal.toArray()) : QJsonDocument(journal.toObject()), wanted);
 }
 
 void TestSimState::loadReportsTheFile_data()
