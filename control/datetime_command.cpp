@@ -1,0 +1,195 @@
+#include "datetime_command.h"
+#include "ui_datetime_command.h"
+
+#include "clock.h"
+#include "commands.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+const Clock &realClock()
+{
+    static const Clock clock;
+    return clock;
+}
+
+} // namespace
+
+DATETIME_command::DATETIME_command(qint32 *timeDifference, qint32 *dateDifference, const QDateTime *lastUpdate,
+                                   const Clock *clock, QWidget *parent)
+    : QWidget(parent), ui(new Ui::DATETIME_command), m_timeDifference(timeDifference),
+      m_dateDifference(dateDifference), m_lastUpdate(lastUpdate), m_clock(clock ? clock : &realClock()),
+      m_timer(new QTimer(this))
+{
+    ui->setupUi(this);
+    m_shift = {ui->shift_years_sBox, ui->shift_months_sBox, ui->shift_days_sBox,
+               ui->shift_hours_sBox, ui->shift_minutes_sBox, ui->shift_seconds_sBox};
+    // Every field holds wall-clock readings (see datetimeshift.h).
+    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->curDateTimeOnDevice_dTEdit),
+                                static_cast<QDateTimeEdit *>(ui->curDateTimeOnComputer_dTEdit),
+                                static_cast<QDateTimeEdit *>(ui->newDateOnDevice_dateEdit),
+                                static_cast<QDateTimeEdit *>(ui->newTimeOnDevice_timeEdit)})
+        edit->setTimeSpec(Qt::UTC);
+    showDateEntry(false);
+    connect(m_timer, &QTimer::timeout, this, &DATETIME_command::setCurrentTime);
+    setCurrentTime();
+    showEnteredDateTime(computerField());
+}
+
+DATETIME_command::~DATETIME_command()
+{
+    delete ui;
+}
+
+void DATETIME_command::startUpdateTimer()
+{
+    if (!m_timer->isActive())
+        m_timer->start(kUpdatePeriodMs);
+}
+
+void DATETIME_command::stopUpdateTimer()
+{
+    m_timer->stop();
+}
+
+bool DATETIME_command::isUpdating() const
+{
+    return m_timer->isActive();
+}
+
+QDateTime DATETIME_command::computerField() const
+{
+    return ui->curDateTimeOnComputer_dTEdit->dateTime();
+}
+
+void DATETIME_command::myShow()
+{
+    showShift(DateTimeShift());
+    setCurrentTime();
+    show();
+}
+
+void DATETIME_command::setCurrentTime()
+{
+    const QDateTime computer = wallClock(m_clock->currentLocal());
+    ui->curDateTimeOnComputer_dTEdit->setDateTime(computer);
+    ui->curDateTimeOnDevice_dTEdit->setDateTime(deviceReading(computer, *m_dateDifference, *m_timeDifference));
+}
+
+void DATETIME_command::on_updateCurDateTime_pBtn_clicked()
+{
+    ui->curDateTimeOnDevice_dTEdit->setEnabled(false);
+    emit updateTimeDifference();
+}
+
+void DATETIME_command::newTimeDifferenceIsReady()
+{
+    ui->curDateTimeOnDevice_dTEdit->setEnabled(true);
+    m_haveUpdate = true;
+    showLastUpdate();
+    qDebug() << "dateDiff = " << *m_dateDifference;
+    qDebug() << "timeDiff = " << *m_timeDifference;
+    setCurrentTime();
+}
+
+// --- entry ---
+
+DateTimeShift DATETIME_command::enteredShift() const
+{
+    return {m_shift[0]->value(), m_shift[1]->value(), m_shift[2]->value(),
+            m_shift[3]->value(), m_shift[4]->value(), m_shift[5]->value()};
+}
+
+void DATETIME_command::showShift(const DateTimeShift &shift)
+{
+    const int values[6] = {shift.years, shift.months, shift.days, shift.hours, shift.minutes, shift.seconds};
+    for (int i = 0; i < 6; ++i)
+        m_shift[std::size_t(i)]->setValue(values[i]);
+}
+
+QDateTime DATETIME_command::enteredDateTime() const
+{
+    return QDateTime(ui->newDateOnDevice_dateEdit->date(), ui->newTimeOnDevice_timeEdit->time(), Qt::UTC);
+}
+
+void DATETIME_command::showEnteredDateTime(const QDateTime &moment)
+{
+    ui->newDateOnDevice_dateEdit->setDate(moment.date());
+    ui->newTimeOnDevice_timeEdit->setTime(moment.time());
+}
+
+void DATETIME_command::showDateEntry(bool dateEntry)
+{
+    ui->enter_shift_groupBox->setVisible(!dateEntry);
+    ui->enter_date_groupBox->setVisible(dateEntry);
+}
+
+void DATETIME_command::on_changeDateTime_pBtn_clicked()
+{
+    ui->enter_shift_rBtn->setChecked(true);
+    showDateEntry(false);
+    showShift(DateTimeShift());
+    ui->enterNewDateTime_groupBox->setEnabled(true);
+}
+
+void DATETIME_command::on_enter_date_rBtn_clicked(bool checked)
+{
+    if (!checked || !ui->enter_date_groupBox->isHidden())
+        return;
+    showEnteredDateTime(shifted(computerField(), enteredShift()));
+    showDateEntry(true);
+}
+
+void DATETIME_command::on_enter_shift_rBtn_clicked(bool checked)
+{
+    if (!checked || !ui->enter_shift_groupBox->isHidden())
+        return;
+    showShift(shiftBetween(computerField(), enteredDateTime()));
+    showDateEntry(false);
+}
+
+void DATETIME_command::on_dateTime_btnBox_accepted()
+{
+    const QDateTime computer = computerField();
+    const bool dateEntry = ui->enter_date_rBtn->isChecked();
+    const QDateTime wanted = dateEntry ? enteredDateTime() : shifted(computer, enteredShift());
+    const ClockDifference difference = clockDifference(computer, wanted);
+    qDebug() << "curDate = " << computer;
+    qDebug() << "newDate = " << wanted;
+
+    if (dateEntry)
+        showEnteredDateTime(computer);
+    else
+        showShift(DateTimeShift());
+
+    if (difference.days != *m_dateDifference || difference.seconds != *m_timeDifference) {
+        *m_dateDifference = difference.days;
+        *m_timeDifference = difference.seconds;
+        qDebug() << "COMMAND_SET_DATESHIFT dateDifference = " << difference.days;
+        qDebug() << "COMMAND_SET_TIMESHIFT timeDifference = " << difference.seconds;
+        emit sendCommand(COMMAND_SET_DATETIME);
+    }
+    ui->enterNewDateTime_groupBox->setEnabled(false);
+}
+
+void DATETIME_command::on_cancel_pBtn_clicked()
+{
+    ui->enterNewDateTime_groupBox->setEnabled(false);
+    showEnteredDateTime(computerField());
+    showShift(DateTimeShift());
+}
+
+void DATETIME_command::showLastUpdate()
+{
+    ui->timeOfLastUpdate_label->setText(tr("Last update: ") + QLatin1Char('\n')
+                                        + m_lastUpdate->toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+}
+
+void DATETIME_command::translate()
+{
+    ui->retranslateUi(this);
+    if (m_haveUpdate)
+        showLastUpdate();
+}

@@ -1,0 +1,64 @@
+#include "freqdifflim_command.h"
+#include "ui_freqdifflim_command.h"
+
+#include "commands.h"
+#include "controlmessage.h"
+#include "valuerange.h"
+
+#include <QDebug>
+
+FREQDIFFlim_command::FREQDIFFlim_command(double *newLimit, const float *currentLimit, QWidget *parent)
+    : QWidget(parent), ui(new Ui::FREQDIFFlim_command), m_newLimit(newLimit), m_currentLimit(currentLimit)
+{
+    ui->setupUi(this);
+    ui->fDiffLim_curValue_line->setText(QString::number(*m_newLimit, 'g', 6));
+}
+
+FREQDIFFlim_command::~FREQDIFFlim_command()
+{
+    delete ui;
+}
+
+void FREQDIFFlim_command::updateCurrentLimit()
+{
+    ui->fDiffLim_curValue_line->setText(QString::number(*m_currentLimit, 'g', 6));
+}
+
+void FREQDIFFlim_command::on_fDiffLim_newValue_line_editingFinished()
+{
+    const QString text = ui->fDiffLim_newValue_line->text();
+    if (parseEntry(text))
+        ui->fDiffLim_warning_lbl->clear();
+    else if (!text.isEmpty())
+        ui->fDiffLim_warning_lbl->setText(tr("Incorrect value!"));
+}
+
+void FREQDIFFlim_command::on_fDiffLim_btnBox_accepted()
+{
+    const std::optional<double> value = parseEntry(ui->fDiffLim_newValue_line->text());
+    if (!value)
+        return;
+    if (!kFreqDiffLimitRange.accepts(*value)) {
+        showControlWarning(this, tr("Frequency difference limit value should be between 1e-13 and 1e-8."));
+        return;
+    }
+    *m_newLimit = *value;
+    emit sendCommand(COMMAND_FREQ_DIFF_LIMIT);
+    qDebug() << "COMMAND freq_diffLimit: freq_diffLimit_newValue = " << *value;
+    ui->fDiffLim_newValue_line->clear();
+    // The device's parameters are read back; the current value follows.
+    emit sendCommand(COMMAND_GET_REGULATOR);
+}
+
+void FREQDIFFlim_command::on_cancel_pBtn_clicked()
+{
+    ui->fDiffLim_newValue_line->clear();
+    ui->fDiffLim_warning_lbl->clear();
+}
+
+void FREQDIFFlim_command::translate()
+{
+    const QString warning = ui->fDiffLim_warning_lbl->text();
+    ui->retranslateUi(this);
+    ui->fDiffLim_warning_lbl->setText(warning);
+}

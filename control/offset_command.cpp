@@ -1,0 +1,254 @@
+#include "offset_command.h"
+#include "ui_offset_command.h"
+
+#include "clock.h"
+#include "commands.h"
+#include "controlmessage.h"
+
+#include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QPushButton>
+
+namespace {
+
+const Clock &realClock()
+{
+    static const Clock clock;
+    return clock;
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+OFFSET_command::OFFSET_command(PhaseControlInfo *phaseControl, double *freqNewOffset, double *driftNewOffset,
+                               const Clock *clock, QWidget *parent)
+    : QWidget(parent), ui(new Ui::OFFSET_command), m_phase(phaseControl), m_clock(clock ? clock : &realClock())
+{
+    ui->setupUi(this);
+    m_freq = {ui->freq_curOffset_line, ui->freq_newOffset_line, ui->freq_warning_lbl, freqNewOffset,
+              kFrequencyOffsetRange, COMMAND_FREQ_OFFSET, "COMMAND freq_offsetControl: freq_newOffset = ",
+              QT_TR_NOOP("The frequency offset value range is:\nfrom -1.0e-8 to 1.0e-8 with step 1.0e-18.")};
+    m_drift = {ui->drift_curOffset_line, ui->drift_newOffset_line, ui->drift_warning_lbl, driftNewOffset,
+               kDriftOffsetRange, COMMAND_DRIFT_OFFSET, "COMMAND drift_offsetControl: drift_newOffset = ",
+               QT_TR_NOOP("The drift offset value range is:\nfrom -8.64e-12 to 8.64e-12 with step 1.0e-18.")};
+    ui->freq_curOffset_line->setText(number(*freqNewOffset));
+    ui->drift_curOffset_line->setText(number(*driftNewOffset));
+
+    m_buttonHomeX = ui->phase_pBtn->x();
+    m_buttonMove = new QPropertyAnimation(ui->phase_pBtn, "geometry", this);
+    auto *opacity = new QGraphicsOpacityEffect(ui->phase_lbl);
+    ui->phase_lbl->setGraphicsEffect(opacity);
+    m_fade = new QPropertyAnimation(opacity, "opacity", this);
+    ui->phase_lbl->hide();
+    ui->phase_btnBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    setPhaseEditing(false);
+}
+
+OFFSET_command::~OFFSET_command()
+{
+    delete ui;
+}
+
+void OFFSET_command::myShow()
+{
+    ui->tabWidget->setCurrentWidget(ui->freq_tab);
+    show();
+}
+
+void OFFSET_command::set_offsetControl_curValues(float offset, float drift)
+{
+    ui->freq_curOffset_line->setText(number(offset));
+    ui->drift_curOffset_line->setText(number(drift));
+}
+
+void OFFSET_command::set_newFreqOffsetCurValue(double offset)
+{
+    ui->freq_curOffset_line->setText(number(offset));
+}
+
+// --- phase ---
+
+PhaseUnit OFFSET_command::phaseUnit() const
+{
+    return ui->phase_cBox->currentIndex() == int(PhaseUnit::Picoseconds) ? PhaseUnit::Picoseconds
+                                                                          : PhaseUnit::Nanoseconds;
+}
+
+void OFFSET_command::setPhaseEditing(bool editing)
+{
+    m_phaseEditing = editing;
+    ui->phase_pBtn->setText(editing ? tr("Apply") : tr("Change"));
+    ui->phase_newOffset_sBox->setStyleSheet(editing ? QStringLiteral("QSpinBox{background-color: #fad4ec}")
+                                                    : QStringLiteral("QSpinBox{background-color: #ffffff}"));
+    ui->phase_newOffset_sBox->setReadOnly(!editing);
+    ui->phase_cBox->setEnabled(editing);
+}
+
+void OFFSET_command::on_phase_pBtn_clicked()
+{
+    QPushButton *ok = ui->phase_btnBox->button(QDialogButtonBox::Ok);
+    if (!m_phaseEditing) {
+        setPhaseEditing(true);
+        ok->setEnabled(false);
+        return;
+    }
+    const qint32 value = ui->phase_newOffset_sBox->value();
+    if (!phaseStepPicoseconds(value, phaseUnit())) {
+        // The step travels in picoseconds in a 32-bit field.
+        showControlWarning(this, tr("The phase offset value range is:\nfrom -2147483 ns to 2147483 ns."));
+        return;
+    }
+    setPhaseEditing(false);
+    if (value == 0) {
+        on_phase_cancel_pBtn_clicked();
+        return;
+    }
+    const PhaseExplanation explanation = explainPhaseStep(value, phaseUnit());
+    m_phaseSeconds = explanation.seconds;
+    ok->setEnabled(true);
+    showExplanation(explanation.text);
+}
+
+void OFFSET_command::showExplanation(const QString &text)
+{
+    ui->phase_lbl->setText(text);
+    m_buttonMove->stop();
+    m_buttonMove->setDuration(350);
+    m_buttonMove->setStartValue(ui->phase_pBtn->geometry());
+    const int labelColumn = ui->phase_newOffset_label->x();
+    m_buttonMove->setEndValue(ui->phase_pBtn->geometry().translated(labelColumn - ui->phase_pBtn->x(), 0));
+    m_buttonMove->start();
+    m_fade->stop();
+    m_fade->setDuration(600);
+    m_fade->setStartValue(0.1);
+    m_fade->setEndValue(1.0);
+    m_fade->setEasingCurve(QEasingCurve::InQuad);
+    m_fade->start();
+    ui->phase_lbl->show();
+}
+
+void OFFSET_command::hideExplanation()
+{
+    m_fade->stop();
+    m_fade->setDuration(300);
+    m_fade->setStartValue(1.0);
+    m_fade->setEndValue(0.0);
+    m_fade->setEasingCurve(QEasingCurve::Linear);
+    m_fade->start();
+    m_buttonMove->stop();
+    m_buttonMove->setDuration(400);
+    m_buttonMove->setStartValue(ui->phase_pBtn->geometry());
+    m_buttonMove->setEndValue(ui->phase_pBtn->geometry().translated(m_buttonHomeX - ui->phase_pBtn->x(), 0));
+    m_buttonMove->start();
+    ui->phase_pBtn->show();
+    ui->phase_lbl->hide();
+}
+
+void OFFSET_command::lockPhase()
+{
+    ui->phase_btnBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    setPhaseEditing(false);
+    hideExplanation();
+}
+
+void OFFSET_command::on_phase_btnBox_accepted()
+{
+    const qint32 value = ui->phase_newOffset_sBox->value();
+    const PhaseUnit unit = phaseUnit();
+    lockPhase();
+    const std::optional<qint32> picoseconds = phaseStepPicoseconds(value, unit);
+    if (!picoseconds)
+        return;
+    m_phase->phase = *picoseconds;
+    m_phase->timerInterval = m_phaseSeconds;
+    m_phase->endTime = m_clock->currentUtc().addSecs(m_phaseSeconds);
+    emit sendCommand(COMMAND_PHASE_OFFSET);
+    qDebug() << "COMMAND phase_offsetControl: freq_newOffset = " << *picoseconds << " ps  "
+             << "  phaseControl_info->timerInterval = " << m_phaseSeconds;
+    ui->phase_newOffset_sBox->setValue(0);
+}
+
+void OFFSET_command::on_phase_cancel_pBtn_clicked()
+{
+    ui->phase_newOffset_sBox->setValue(0);
+    lockPhase();
+}
+
+// --- frequency and drift ---
+
+void OFFSET_command::checkEntry(const ValueTab &tab)
+{
+    if (parseEntry(tab.entry->text()))
+        tab.warning->clear();
+    else if (!tab.entry->text().isEmpty())
+        tab.warning->setText(tr("Incorrect value!"));
+}
+
+void OFFSET_command::sendEntry(const ValueTab &tab)
+{
+    const std::optional<double> value = parseEntry(tab.entry->text());
+    if (!value)
+        return;
+    if (!tab.range.accepts(*value)) {
+        showControlWarning(this, tr(tab.rangeMessage));
+        return;
+    }
+    *tab.request = *value;
+    emit sendCommand(tab.command);
+    qDebug() << tab.debugPrefix << *value;
+    tab.current->setText(number(*value));
+    tab.entry->clear();
+}
+
+void OFFSET_command::clearEntry(const ValueTab &tab)
+{
+    tab.entry->clear();
+    tab.warning->clear();
+}
+
+void OFFSET_command::on_freq_newOffset_line_editingFinished()
+{
+    checkEntry(m_freq);
+}
+
+void OFFSET_command::on_drift_newOffset_line_editingFinished()
+{
+    checkEntry(m_drift);
+}
+
+void OFFSET_command::on_freq_btnBox_accepted()
+{
+    sendEntry(m_freq);
+}
+
+void OFFSET_command::on_drift_btnBox_accepted()
+{
+    sendEntry(m_drift);
+}
+
+void OFFSET_command::on_freq_cancel_pBtn_clicked()
+{
+    clearEntry(m_freq);
+}
+
+void OFFSET_command::on_drift_cancel_pBtn_clicked()
+{
+    clearEntry(m_drift);
+}
+
+void OFFSET_command::translate()
+{
+    const QString explanation = ui->phase_lbl->text();
+    const QString freqWarning = ui->freq_warning_lbl->text();
+    const QString driftWarning = ui->drift_warning_lbl->text();
+    ui->retranslateUi(this);
+    ui->phase_lbl->setText(explanation);
+    ui->freq_warning_lbl->setText(freqWarning);
+    ui->drift_warning_lbl->setText(driftWarning);
+    setPhaseEditing(m_phaseEditing);
+}

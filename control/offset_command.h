@@ -1,0 +1,86 @@
+#pragma once
+
+// "Offset correction": step corrections of the device's output, one tab
+// each: a phase step (shown first as the frequency shift and duration it
+// produces), a frequency offset and a frequency drift. The page checks the
+// entry, fills the request field and emits the command number.
+
+#include "phaseexplanation.h"
+#include "requests.h"
+#include "valuerange.h"
+
+#include <QWidget>
+
+namespace Ui {
+class OFFSET_command;
+}
+class Clock;
+class QLabel;
+class QLineEdit;
+class QPropertyAnimation;
+
+class OFFSET_command : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `clock` gives the phase correction's expected end (the real clock when null).
+    OFFSET_command(PhaseControlInfo *phaseControl, double *freqNewOffset, double *driftNewOffset,
+                   const Clock *clock = nullptr, QWidget *parent = nullptr);
+    ~OFFSET_command() override;
+
+signals:
+    void sendCommand(int number);
+
+public slots:
+    // Shown from the control window's menu (row 1): the frequency tab.
+    void myShow();
+    void set_offsetControl_curValues(float offset, float drift);
+    void set_newFreqOffsetCurValue(double offset);
+    void translate();
+
+private slots:
+    void on_phase_pBtn_clicked();
+    void on_phase_btnBox_accepted();
+    void on_phase_cancel_pBtn_clicked();
+    void on_freq_newOffset_line_editingFinished();
+    void on_drift_newOffset_line_editingFinished();
+    void on_freq_btnBox_accepted();
+    void on_drift_btnBox_accepted();
+    void on_freq_cancel_pBtn_clicked();
+    void on_drift_cancel_pBtn_clicked();
+
+private:
+    // The frequency and the drift tab work alike on their own widgets.
+    struct ValueTab {
+        QLineEdit *current;
+        QLineEdit *entry;
+        QLabel *warning;
+        double *request;
+        ValueRange range;
+        int command;
+        const char *debugPrefix;
+        const char *rangeMessage;  // translated in this page's context
+    };
+    void checkEntry(const ValueTab &tab);
+    void sendEntry(const ValueTab &tab);
+    void clearEntry(const ValueTab &tab);
+
+    PhaseUnit phaseUnit() const;
+    void setPhaseEditing(bool editing);
+    // The explanation appears beside the button, which moves aside for it.
+    void showExplanation(const QString &text);
+    void hideExplanation();
+    void lockPhase();
+
+    Ui::OFFSET_command *ui;
+    PhaseControlInfo *m_phase;
+    const Clock *m_clock;
+    ValueTab m_freq;
+    ValueTab m_drift;
+    QPropertyAnimation *m_buttonMove;
+    QPropertyAnimation *m_fade;
+    bool m_phaseEditing = false;
+    qint32 m_phaseSeconds = 0;  // duration from the last explanation
+    int m_buttonHomeX = 0;      // the phase button's place under the spin box
+};

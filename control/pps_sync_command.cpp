@@ -1,0 +1,73 @@
+#include "pps_sync_command.h"
+#include "ui_pps_sync_command.h"
+
+#include "commands.h"
+#include "ppsstatus.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QTimer>
+
+PPS_SYNC_command::PPS_SYNC_command(const PpsControlInfo *ppsControl, QWidget *parent)
+    : QWidget(parent), ui(new Ui::PPS_SYNC_command), m_pps(ppsControl), m_timer(new QTimer(this))
+{
+    ui->setupUi(this);
+    connect(m_timer, &QTimer::timeout, this, &PPS_SYNC_command::pps_updateOffset);
+}
+
+PPS_SYNC_command::~PPS_SYNC_command()
+{
+    delete ui;
+}
+
+bool PPS_SYNC_command::isUpdating() const
+{
+    return m_timer->isActive();
+}
+
+void PPS_SYNC_command::myShow()
+{
+    pps_updateOffset();
+    m_timer->start(kUpdatePeriodMs);
+    show();
+}
+
+void PPS_SYNC_command::pps_updateOffset()
+{
+    qDebug() << "sendCommand COMMAND_GET_1PPS_OFFSET";
+    emit sendCommand(COMMAND_GET_1PPS_OFFSET);
+}
+
+void PPS_SYNC_command::on_pps_sync_pBtn_clicked()
+{
+    emit sendCommand(COMMAND_1PPS_SYNC);
+    qDebug() << "COMMAND 1PPS Syncronization";
+}
+
+void PPS_SYNC_command::currentOffset_1PPS_isReady()
+{
+    m_haveReading = true;
+    showStatus();
+}
+
+void PPS_SYNC_command::showStatus()
+{
+    const PpsStatus status = describePps(quint32(m_pps->delay), m_pps->status[1]);
+    ui->pps_currentAvailability_lbl->setText(status.availability);
+    ui->pps_currentOffset_lbl->setText(status.offset);
+}
+
+void PPS_SYNC_command::closeEvent(QCloseEvent *event)
+{
+    m_timer->stop();
+    QWidget::closeEvent(event);
+}
+
+void PPS_SYNC_command::translate()
+{
+    ui->retranslateUi(this);
+    // The status words are texts of this page; before the first reading
+    // there is nothing to show.
+    if (m_haveReading)
+        showStatus();
+}

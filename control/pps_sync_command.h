@@ -1,0 +1,52 @@
+#pragma once
+
+// "1PPS synchronization": the offset of the device's 1PPS from the external
+// 1PPS and whether that signal is there, read every ten seconds while the
+// control window is open; a button starts the synchronisation to it.
+
+#include "requests.h"
+
+#include <QWidget>
+
+namespace Ui {
+class PPS_SYNC_command;
+}
+class QTimer;
+
+class PPS_SYNC_command : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kUpdatePeriodMs = 10000;
+
+    explicit PPS_SYNC_command(const PpsControlInfo *ppsControl, QWidget *parent = nullptr);
+    ~PPS_SYNC_command() override;
+
+    bool isUpdating() const;
+
+signals:
+    void sendCommand(int number);
+
+public slots:
+    // Shown from the control window's menu (row 4): reads at once, then every
+    // ten seconds.
+    void myShow();
+    void pps_updateOffset();
+    void currentOffset_1PPS_isReady();
+    void translate();
+
+private slots:
+    void on_pps_sync_pBtn_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showStatus();
+
+    Ui::PPS_SYNC_command *ui;
+    const PpsControlInfo *m_pps;
+    QTimer *m_timer;
+    bool m_haveReading = false;
+};

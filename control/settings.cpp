@@ -1,0 +1,285 @@
+#include "settings.h"
+#include "ui_settings.h"
+
+#include "commands.h"
+#include "datetime_command.h"
+#include "freqdifflim_command.h"
+#include "offset_command.h"
+#include "pps_sync_command.h"
+#include "synchr_command.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QHideEvent>
+
+namespace {
+
+// Every page's commands go out through the window; every page follows the
+// window's language.
+template <typename Page>
+void wirePage(Settings *window, Page *page)
+{
+    QObject::connect(page, &Page::sendCommand, window, &Settings::sendCommand);
+    QObject::connect(window, &Settings::translateWidgets, page, &Page::translate);
+}
+
+} // namespace
+
+Settings::Settings(QWidget *parent) : QDialog(parent), ui(new Ui::Settings), m_journalFolder(QDir::currentPath())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // No page yet: every row greyed until createPages().
+    for (int row = 0; row < RowCount; ++row)
+        setRowPage(row, nullptr);
+}
+
+Settings::~Settings()
+{
+    deletePages();
+    delete ui;
+}
+
+// --- pages ---
+
+void Settings::deletePages()
+{
+    for (int row = 0; row < RowCount; ++row) {
+        delete m_rows[std::size_t(row)].page;
+        setRowPage(row, nullptr);
+    }
+    m_synchr = nullptr;
+    m_offset = nullptr;
+    m_freqDiff = nullptr;
+    m_pps = nullptr;
+    m_dateTime = nullptr;
+}
+
+void Settings::setRowPage(int row, QWidget *page, std::function<void()> show)
+{
+    if (row < 0 || row >= RowCount)
+        return;
+    if (page) {
+        page->setParent(ui->widget);
+        page->hide();
+    }
+    m_rows[std::size_t(row)] = {page, std::move(show)};
+    if (QTableWidgetItem *item = ui->menu_tabWidget->item(row, 0)) {
+        const Qt::ItemFlags selectable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        item->setFlags(page ? (item->flags() | selectable) : (item->flags() & ~selectable));
+    }
+}
+
+QWidget *Settings::rowPage(int row) const
+{
+    return row >= 0 && row < RowCount ? m_rows[std::size_t(row)].page : nullptr;
+}
+
+int Settings::currentRow() const
+{
+    return ui->menu_tabWidget->currentRow();
+}
+
+void Settings::createPages(const ControlRecords &records, const ControlOptions &options)
+{
+    deletePages();
+
+    // Creation order: RFDEG limit, (smooth correction), mode, offset, 1PPS,
+    // date and time, (qualification, journal, AVE, PID factors).
+    m_freqDiff = new FREQDIFFlim_command(records.freqDiffLimitNewValue, records.currentFreqLimit, ui->widget);
+    m_synchr = new SYNCHR_command(records.syncControl, records.requestLock, ui->widget);
+    m_offset = new OFFSET_command(records.phaseControl, records.freqNewOffset, records.driftNewOffset,
+                                  records.clock, ui->widget);
+    m_pps = new PPS_SYNC_command(records.ppsControl, ui->widget);
+    m_dateTime = new DATETIME_command(records.timeDifference, records.dateDifference, records.lastTimeUpdate,
+                                      records.clock, ui->widget);
+
+    setRowPage(ModeRow, m_synchr, [this] { m_synchr->myShow(); });
+    setRowPage(OffsetRow, m_offset, [this] { m_offset->myShow(); });
+    setRowPage(FreqDiffRow, m_freqDiff);
+    setRowPage(PpsRow, m_pps, [this] { m_pps->myShow(); });
+    setRowPage(DateTimeRow, m_dateTime, [this] { m_dateTime->myShow(); });
+
+    wirePage(this, m_freqDiff);
+    wirePage(this, m_synchr);
+    wirePage(this, m_offset);
+    wirePage(this, m_pps);
+    wirePage(this, m_dateTime);
+    connect(m_dateTime, &DATETIME_command::updateTimeDifference, this, &Settings::updateTimeDifference);
+    connect(this, &Settings::newTimeDifferenceIsReady, m_dateTime, &DATETIME_command::newTimeDifferenceIsReady);
+    connect(this, &Settings::set_offsetControl_curValues, m_offset, &OFFSET_command::set_offsetControl_curValues);
+    connect(this, &Settings::set_syncAndChanStatus, m_synchr, &SYNCHR_command::set_syncAndChanStatus);
+    connect(this, &Settings::initSignalEstIsON, m_synchr, &SYNCHR_command::initSignalEstIsON_slot);
+    connect(this, &Settings::currentOffset_1PPS_isReady, m_pps, &PPS_SYNC_command::currentOffset_1PPS_isReady);
+    connect(this, &Settings::updateCurrentFreqLimit, m_freqDiff, &FREQDIFFlim_command::updateCurrentLimit);
+
+    setWindowIcon(QIcon(QStringLiteral(":/pic/icon2016_Tarvo.ico")));
+    showConfiguredRows(options);
+}
+
+void Settings::showConfiguredRows(const ControlOptions &options)
+{
+    QTableWidget *menu = ui->menu_tabWidget;
+    menu->setRowHidden(QualificationRow, !options.qualification);
+    menu->setRowHidden(AveRow, !options.ave);
+    menu->setRowHidden(PidRow, !options.pid);
+    menu->setRowHidden(IrigRow, true);
+    for (int row = 0; row < RowCount; ++row)
+        menu->setRowHeight(row, 40);
+}
+
+void Settings::setChannelNames(const QStringList &names)
+{
+    if (m_synchr)
+        m_synchr->setChannelNames(names);
+}
+
+// --- menu ---
+
+bool Settings::rowSelectable(int row) const
+{
+    return rowPage(row) && !ui->menu_tabWidget->isRowHidden(row);
+}
+
+void Settings::on_menu_tabWidget_cellClicked(int row)
+{
+    // Hidden rows, rows without a page and numbers outside the menu change
+    // nothing.
+    if (!rowSelectable(row))
+        return;
+    for (const MenuRow &other : m_rows) {
+        if (other.page && other.page != m_rows[std::size_t(row)].page)
+            other.page->hide();
+    }
+    const MenuRow &chosen = m_rows[std::size_t(row)];
+    if (chosen.show)
+        chosen.show();
+    else
+        chosen.page->show();
+}
+
+void Settings::selectRow(int row)
+{
+    if (!rowSelectable(row))
+        return;
+    ui->menu_tabWidget->setCurrentCell(row, 0);
+    on_menu_tabWidget_cellClicked(row);
+}
+
+void Settings::setPidRowVisible(bool visible)
+{
+    ui->menu_tabWidget->setRowHidden(PidRow, !visible);
+    if (currentRow() == PidRow)
+        selectRow(ModeRow);
+}
+
+// --- showing and closing ---
+
+void Settings::setConfiguredPlacement(const QPoint &position, const QString &journalFolder)
+{
+    m_configuredPosition = position;
+    m_configuredJournalFolder = journalFolder;
+}
+
+QPoint Settings::storedPosition() const
+{
+    return m_placed ? pos() : m_configuredPosition;
+}
+
+QString Settings::journalFolder() const
+{
+    return m_placed ? m_journalFolder : m_configuredJournalFolder;
+}
+
+void Settings::placeOnFirstShow()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    move(m_configuredPosition);
+    const QString folder = m_configuredJournalFolder;
+    if (!folder.isEmpty() && (QDir(folder).exists() || QDir().mkpath(folder)))
+        m_journalFolder = folder;
+}
+
+void Settings::myShow()
+{
+    placeOnFirstShow();
+    selectRow(ModeRow);
+    if (m_dateTime)
+        m_dateTime->startUpdateTimer();
+    if (m_pps)
+        m_pps->pps_updateOffset();
+    emit sendCommand(COMMAND_GET_REGULATOR);
+    emit updateTimeDifference();
+    show();
+    activateWindow();
+    qDebug() << "SHOW SETTINGS";
+}
+
+void Settings::myShow_mode()
+{
+    myShow();
+    selectRow(ModeRow);
+}
+
+void Settings::myShow_offset()
+{
+    myShow();
+    selectRow(OffsetRow);
+}
+
+void Settings::myShow_sm()
+{
+    myShow();
+    selectRow(SmoothRow);
+}
+
+void Settings::myShow_freqDiff()
+{
+    myShow();
+    selectRow(FreqDiffRow);
+}
+
+void Settings::myShow_1PPS()
+{
+    myShow();
+    selectRow(PpsRow);
+}
+
+void Settings::myShow_dateTime()
+{
+    myShow();
+    selectRow(DateTimeRow);
+}
+
+void Settings::myShow_journal()
+{
+    myShow();
+    selectRow(JournalRow);
+}
+
+void Settings::myShow_PID()
+{
+    myShow();
+    selectRow(PidRow);
+}
+
+void Settings::hideEvent(QHideEvent *event)
+{
+    // Closed (or put away with Escape): the pages stop asking the device.
+    // A minimised window keeps them going.
+    if (!event->spontaneous()) {
+        if (m_dateTime)
+            m_dateTime->stopUpdateTimer();
+        if (m_pps)
+            m_pps->close();
+    }
+    QDialog::hideEvent(event);
+}
+
+void Settings::translate()
+{
+    ui->retranslateUi(this);
+    emit translateWidgets();
+}

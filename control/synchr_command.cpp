@@ -1,0 +1,275 @@
+#include "synchr_command.h"
+#include "ui_synchr_command.h"
+
+#include "commands.h"
+#include "controlmessage.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
+
+SYNCHR_command::SYNCHR_command(SyncControlInfo *syncControl, QMutex *requestLock, QWidget *parent)
+    : QWidget(parent), ui(new Ui::SYNCHR_command), m_sync(syncControl), m_lock(requestLock),
+      m_pause([](int ms) { QThread::msleep(ulong(ms)); })
+{
+    ui->setupUi(this);
+    m_label = {ui->chan1_label, ui->chan2_label, ui->chan3_label, ui->chan4_label};
+    m_master = {ui->chan1_master_rBtn, ui->chan2_master_rBtn, ui->chan3_master_rBtn, ui->chan4_master_rBtn};
+    m_priority = {ui->chan1_prior_cBox, ui->chan2_prior_cBox, ui->chan3_prior_cBox, ui->chan4_prior_cBox};
+    m_inGroup = {ui->chan1_inGroup_chBox, ui->chan2_inGroup_chBox, ui->chan3_inGroup_chBox,
+                 ui->chan4_inGroup_chBox};
+    for (int i = 0; i < kSyncChannels; ++i) {
+        connect(m_master[i], &QRadioButton::clicked, this, &SYNCHR_command::stopRefreshIfVisible);
+        connect(m_inGroup[i], &QCheckBox::clicked, this, &SYNCHR_command::stopRefreshIfVisible);
+        connect(m_priority[i], QOverload<int>::of(&QComboBox::activated), this,
+                &SYNCHR_command::stopRefreshIfVisible);
+        m_priority[i]->setCurrentIndex(i);
+    }
+    ui->mode_SUMM_rBtn->setChecked(true);
+    applySwitchingRule(false);
+}
+
+SYNCHR_command::~SYNCHR_command()
+{
+    delete ui;
+}
+
+void SYNCHR_command::setPause(Pause pause)
+{
+    m_pause = std::move(pause);
+}
+
+void SYNCHR_command::setChannelNames(const QStringList &names)
+{
+    for (int i = 0; i < kSyncChannels; ++i)
+        m_label[i]->setToolTip(names.value(i));
+}
+
+SyncControlInfo SYNCHR_command::deviceState() const
+{
+    if (!m_lock)
+        return *m_sync;
+    QMutexLocker lock(m_lock);
+    return *m_sync;
+}
+
+void SYNCHR_command::writeRequest(const std::function<void(SyncControlInfo &)> &change)
+{
+    if (!m_lock) {
+        change(*m_sync);
+        return;
+    }
+    QMutexLocker lock(m_lock);
+    change(*m_sync);
+}
+
+void SYNCHR_command::stopRefreshIfVisible()
+{
+    if (isVisible())
+        m_refreshAllowed = false;
+}
+
+void SYNCHR_command::applySwitchingRule(bool switching)
+{
+    const SyncControlInfo device = deviceState();
+    for (int i = 0; i < kSyncChannels; ++i) {
+        m_master[i]->setEnabled(switching && device.deviceDetect[i] != 0);
+        m_priority[i]->setEnabled(switching);
+    }
+}
+
+void SYNCHR_command::on_mode_RESERVE_rBtn_clicked(bool checked)
+{
+    stopRefreshIfVisible();
+    applySwitchingRule(checked);
+}
+
+void SYNCHR_command::on_mode_SUMM_rBtn_clicked(bool checked)
+{
+    stopRefreshIfVisible();
+    applySwitchingRule(!checked);
+}
+
+void SYNCHR_command::showMode(char mode)
+{
+    const bool switching = mode == '2';
+    (switching ? ui->mode_RESERVE_rBtn : ui->mode_SUMM_rBtn)->setChecked(true);
+    applySwitchingRule(switching);
+}
+
+void SYNCHR_command::showMaster(int channel)
+{
+    // An auto-exclusive radio button cannot be unchecked while it is the
+    // checked one of its group.
+    for (QRadioButton *button : m_master) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    if (channel >= 0 && channel < kSyncChannels)
+        m_master[channel]->setChecked(true);
+}
+
+void SYNCHR_command::showMembership(const SyncControlInfo &device)
+{
+    for (int i = 0; i < kSyncChannels; ++i) {
+        const bool present = device.deviceDetect[i] != 0;
+        m_inGroup[i]->setEnabled(present);
+        m_inGroup[i]->setChecked(present && device.stat[i] >= 2);
+        if (!present)
+            m_master[i]->setEnabled(false);
+    }
+}
+
+void SYNCHR_command::showPriorities(const SyncControlInfo &device)
+{
+    for (int i = 0; i < kSyncChannels; ++i) {
+        const int priority = device.devicePriority[i];
+        if (priority >= 1 && priority <= kSyncChannels)
+            m_priority[i]->setCurrentIndex(priority - 1);
+    }
+}
+
+void SYNCHR_command::set_syncAndChanStatus()
+{
+    if (isVisible() && !m_refreshAllowed)
+        return;
+    const SyncControlInfo device = deviceState();
+    if (device.deviceSync == 0 || device.deviceSync == 1)
+        ui->synchr_IsOn_chBox->setChecked(device.deviceSync == 1);
+    if (device.deviceMode == '1' || device.deviceMode == '2') {
+        m_currentMode = device.deviceMode;
+        showMode(device.deviceMode);
+    }
+    m_currentMaster = referenceChannel(device.stat);
+    showMaster(m_currentMaster);
+    showMembership(device);
+    showPriorities(device);
+    m_refreshAllowed = true;
+}
+
+void SYNCHR_command::myShow()
+{
+    // Chosen from the menu, the page starts from the device state, also when
+    // it was already open with a choice in progress.
+    m_refreshAllowed = true;
+    const SyncControlInfo device = deviceState();
+    if (device.deviceMode == '1' || device.deviceMode == '2')
+        showMode(device.deviceMode);
+    set_syncAndChanStatus();
+    m_syncOn = ui->synchr_IsOn_chBox->isChecked();
+    show();
+    m_refreshAllowed = true;
+}
+
+void SYNCHR_command::initSignalEstIsON_slot(bool flag)
+{
+    ui->widget->setEnabled(!flag);
+}
+
+SyncChoice SYNCHR_command::readChoice(const SyncControlInfo &device) const
+{
+    SyncChoice choice;
+    choice.mode = ui->mode_RESERVE_rBtn->isChecked() ? '2' : ui->mode_SUMM_rBtn->isChecked() ? '1' : m_currentMode;
+    choice.master = m_currentMaster;
+    for (int i = 0; i < kSyncChannels; ++i) {
+        // A channel without signal is never taken as master.
+        if (m_master[i]->isChecked() && device.deviceDetect[i] != 0)
+            choice.master = i;
+        choice.inGroup[i] = m_inGroup[i]->isChecked();
+        choice.priority[i] = quint8(m_priority[i]->currentIndex() + 1);
+    }
+    choice.syncOn = ui->synchr_IsOn_chBox->isChecked();
+    return choice;
+}
+
+void SYNCHR_command::on_buttonBox_accepted()
+{
+    const SyncControlInfo device = deviceState();
+    const int reference = referenceChannel(device.stat);
+    if (reference >= 0)
+        m_currentMaster = reference;
+    const int previousMaster = m_currentMaster;
+    const char previousMode = m_currentMode;
+
+    QStringList priorities;
+    for (const QComboBox *box : m_priority)
+        priorities << box->currentText();
+    if (!ui->mode_SUMM_rBtn->isChecked() && duplicatePriorities(priorities) > 0) {
+        showControlWarning(this, tr("Priority values must be unique!"));
+        m_refreshAllowed = true;
+        return;
+    }
+
+    const SyncChoice choice = readChoice(device);
+    m_currentMaster = choice.master;
+    m_syncOn = choice.syncOn;
+    send(planSyncApply(previousMode, previousMaster, choice, device.deviceSync), choice);
+    m_currentMode = choice.mode;
+    m_refreshAllowed = true;
+}
+
+void SYNCHR_command::send(const SyncApplyPlan &plan, const SyncChoice &choice)
+{
+    if (plan.setMode) {
+        writeRequest([&](SyncControlInfo &r) { r.mode = choice.mode; });
+        qDebug() << "COMMAND_SETMODE: currentMode = " << choice.mode;
+        emit sendCommand(COMMAND_SET_MODE);
+    }
+    // One second between the mode command and the rest, whether or not the
+    // mode changed.
+    m_pause(1000);
+
+    if (plan.writeMaster)
+        writeRequest([&](SyncControlInfo &r) { r.Ref_Chan = choice.master + 1; });
+    if (plan.setMaster) {
+        qDebug() << "COMMAND_SET_MASTER_CHAN: currentMaster = " << choice.master;
+        emit sendCommand(COMMAND_SET_MASTER_CHAN);
+    }
+
+    writeRequest([&](SyncControlInfo &r) {
+        for (int i = 0; i < kSyncChannels; ++i)
+            r.inGroup[i] = choice.inGroup[i] ? 1 : 0;
+    });
+    for (int i = 0; i < kSyncChannels; ++i)
+        qDebug() << "COMMAND_SET_CHAN_STAT " << i << "  = " << (choice.inGroup[i] ? "true" : "false");
+    qDebug() << "COMMAND_SET_CHAN_STAT";
+    emit sendCommand(COMMAND_SET_CHAN_STAT);
+
+    if (plan.setPriorities) {
+        const SyncControlInfo device = deviceState();
+        writeRequest([&](SyncControlInfo &r) {
+            for (int i = 0; i < kSyncChannels; ++i)
+                r.priority[i] = choice.priority[i];
+        });
+        for (int i = 0; i < kSyncChannels; ++i) {
+            qDebug() << "current prior " << i << "  = " << device.devicePriority[i];
+            qDebug() << "COMMAND_SET_PRIORITIES " << i << "  = " << choice.priority[i];
+        }
+        emit sendCommand(COMMAND_SET_PRIORITIES);
+    }
+
+    if (plan.setSync) {
+        writeRequest([&](SyncControlInfo &r) { r.syncOn = choice.syncOn ? 1 : 0; });
+        qDebug() << "COMMAND_SET_SYNC_STATUS: SyncIsOn = " << (choice.syncOn ? "true" : "false");
+        emit sendCommand(COMMAND_SET_SYNC_STATUS);
+    }
+}
+
+void SYNCHR_command::on_cancel_pBtn_clicked()
+{
+    showMode(m_currentMode);
+    set_syncAndChanStatus();
+    showMaster(m_currentMaster);
+    const SyncControlInfo device = deviceState();
+    showMembership(device);
+    showPriorities(device);
+    ui->synchr_IsOn_chBox->setChecked(m_syncOn);
+    m_refreshAllowed = true;
+}
+
+void SYNCHR_command::translate()
+{
+    ui->retranslateUi(this);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// "Mode, synchronization": the device's combining mode, its master channel,
+// the channels' priorities and group membership, and whether it keeps itself
+// synchronised. The page mirrors the device state from the synchronisation
+// record and turns the operator's choice into a sequence of commands.
+
+#include "requests.h"
+#include "syncplan.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+namespace Ui {
+class SYNCHR_command;
+}
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMutex;
+class QRadioButton;
+
+class SYNCHR_command : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `requestLock` guards the record's request fields against the device
+    // link's copy (may be null where no link runs).
+    SYNCHR_command(SyncControlInfo *syncControl, QMutex *requestLock, QWidget *parent = nullptr);
+    ~SYNCHR_command() override;
+
+    // How the page waits between the mode command and the rest of an apply
+    // (the GUI thread sleeps; replaceable where no one should wait).
+    using Pause = std::function<void(int milliseconds)>;
+    void setPause(Pause pause);
+
+    // The configured channel names, shown as the channel labels' tool tips.
+    void setChannelNames(const QStringList &names);
+
+    bool refreshAllowed() const { return m_refreshAllowed; }
+
+signals:
+    void sendCommand(int number);
+
+public slots:
+    // Shown from the control window's menu (row 0).
+    void myShow();
+    void set_syncAndChanStatus();
+    void initSignalEstIsON_slot(bool flag);
+    void translate();
+
+private slots:
+    void on_mode_RESERVE_rBtn_clicked(bool checked);
+    void on_mode_SUMM_rBtn_clicked(bool checked);
+    void on_buttonBox_accepted();
+    void on_cancel_pBtn_clicked();
+
+private:
+    SyncControlInfo deviceState() const;
+    // An operator action on a mode, master, priority or membership control.
+    void stopRefreshIfVisible();
+    // The mode radio buttons' rule: master choice and priorities only in
+    // switching mode, master choice only for channels with a signal.
+    void applySwitchingRule(bool switching);
+    void showMode(char mode);
+    void showMaster(int channel);
+    void showMembership(const SyncControlInfo &device);
+    void showPriorities(const SyncControlInfo &device);
+    SyncChoice readChoice(const SyncControlInfo &device) const;
+    void send(const SyncApplyPlan &plan, const SyncChoice &choice);
+    void writeRequest(const std::function<void(SyncControlInfo &)> &change);
+
+    Ui::SYNCHR_command *ui;
+    SyncControlInfo *m_sync;
+    QMutex *m_lock;
+    Pause m_pause;
+    std::array<QLabel *, kSyncChannels> m_label{};
+    std::array<QRadioButton *, kSyncChannels> m_master{};
+    std::array<QComboBox *, kSyncChannels> m_priority{};
+    std::array<QCheckBox *, kSyncChannels> m_inGroup{};
+
+    char m_currentMode = '2';    // the mode last shown or sent
+    int m_currentMaster = -1;    // channel index, -1 for none
+    bool m_syncOn = false;       // the check box as taken at show and at OK
+    // While false, status updates leave the controls to the operator.
+    bool m_refreshAllowed = true;
+};

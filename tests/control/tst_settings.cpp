@@ -1,0 +1,444 @@
+// The control window: its menu rows, the page switching, the opening steps,
+// the relay of notifications, position and journal folder, closing.
+
+#include "commands.h"
+#include "controltesthelpers.h"
+#include "datetime_command.h"
+#include "freqdifflim_command.h"
+#include "offset_command.h"
+#include "pps_sync_command.h"
+#include "settings.h"
+#include "synchr_command.h"
+
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ControlOptions)
+
+namespace {
+
+// The device link's request area, as the pages see it.
+struct RequestArea {
+    SyncControlInfo sync;
+    PhaseControlInfo phase;
+    SmartControlInfo smart;
+    qint16 qual[4] = {600, 600, 600, 600};
+    AveControlInfo ave;
+    PpsControlInfo pps;
+    PidControlInfo pid;
+    double freq = 0, drift = 0, limit = 0;
+    float currentLimit = 0;
+    qint32 time = 0, date = 0;
+    QDateTime lastUpdate;
+    QString journal;
+    QMutex lock;
+    FixedClock clock;
+
+    ControlRecords records()
+    {
+        ControlRecords r;
+        r.syncControl = &sync;
+        r.phaseControl = &phase;
+        r.smartControl = &smart;
+        r.qualInterval = qual;
+        r.aveControl = &ave;
+        r.ppsControl = &pps;
+        r.pidControl = &pid;
+        r.freqNewOffset = &freq;
+        r.driftNewOffset = &drift;
+        r.freqDiffLimitNewValue = &limit;
+        r.currentFreqLimit = &currentLimit;
+        r.timeDifference = &time;
+        r.dateDifference = &date;
+        r.lastTimeUpdate = &lastUpdate;
+        r.journalFolder = &journal;
+        r.requestLock = &lock;
+        r.clock = &clock;
+        return r;
+    }
+};
+
+ControlOptions options(bool qualification, bool ave, bool pid)
+{
+    ControlOptions o;
+    o.qualification = qualification;
+    o.ave = ave;
+    o.pid = pid;
+    return o;
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    RequestArea *m_area = nullptr;
+    Settings *m_window = nullptr;
+
+    QTableWidget *menu() const { return m_window->findChild<QTableWidget *>("menu_tabWidget"); }
+    template <typename Page>
+    Page *page() const
+    {
+        return m_window->findChild<Page *>();
+    }
+    // The pages that can be seen at the moment.
+    QList<QWidget *> visiblePages() const
+    {
+        QList<QWidget *> pages;
+        for (int row = 0; row < Settings::RowCount; ++row) {
+            QWidget *p = m_window->rowPage(row);
+            if (p && p->isVisible() && !pages.contains(p))
+                pages << p;
+        }
+        return pages;
+    }
+    void make(const ControlOptions &opts)
+    {
+        m_window = new Settings;
+        m_window->createPages(m_area->records(), opts);
+    }
+    // A plain widget in the place of a page that this window does not build
+    // itself, to follow the switching of its row.
+    QWidget *standIn(int row)
+    {
+        auto *widget = new QWidget;
+        widget->setObjectName(QStringLiteral("standIn%1").arg(row));
+        m_window->setRowPage(row, widget);
+        return widget;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        useTestTimeZone();
+    }
+    void init()
+    {
+        m_area = new RequestArea;
+        m_area->clock.local = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+    }
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        delete m_area;
+        m_area = nullptr;
+    }
+
+    void form()
+    {
+        make(options(true, true, true));
+        QCOMPARE(m_window->size(), QSize(800, 435));
+        QCOMPARE(m_window->minimumSize(), QSize(800, 435));
+        QCOMPARE(m_window->maximumSize(), QSize(800, 435));
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("RurodovTarvo. Control"));
+        QCOMPARE(menu()->geometry(), QRect(10, 10, 181, 415));
+        QCOMPARE(m_window->findChild<QWidget *>("widget")->geometry(), QRect(200, 10, 590, 420));
+        QCOMPARE(menu()->columnCount(), 1);
+        QCOMPARE(menu()->rowCount(), 11);
+        QVERIFY(!menu()->isSortingEnabled());
+        QVERIFY(menu()->wordWrap());
+        QVERIFY(menu()->horizontalHeader()->isHidden());
+        QVERIFY(menu()->verticalHeader()->isHidden());
+        const QStringList texts = {"Mode, synchronization", "Offset correction", "Smooth correction",
+                                   "RFDEG limit", "1PPS synchronization", "Date and time",
+                                   "Qualification interval", "Journal", "AVE control", "IRIG & NTP",
+                                   "PID factors"};
+        for (int row = 0; row < 11; ++row) {
+            QCOMPARE(menu()->item(row, 0)->text(), texts[row]);
+            QCOMPARE(menu()->rowHeight(row), row == Settings::IrigRow ? 0 : 40);
+        }
+        // The pages sit in the page area, hidden until chosen.
+        for (QWidget *p : QList<QWidget *>{page<SYNCHR_command>(), page<OFFSET_command>(),
+                                           page<FREQDIFFlim_command>(), page<PPS_SYNC_command>(),
+                                           page<DATETIME_command>()}) {
+            QCOMPARE(p->parentWidget(), m_window->findChild<QWidget *>("widget"));
+            QVERIFY(p->isHidden());
+        }
+    }
+
+    void rowsFromTheConfiguration_data()
+    {
+        QTest::addColumn<ControlOptions>("opts");
+        QTest::addColumn<QVector<int>>("hidden");
+        QTest::newRow("none") << options(false, false, false) << QVector<int>{6, 8, 9, 10};
+        QTest::newRow("qualification") << options(true, false, false) << QVector<int>{8, 9, 10};
+        QTest::newRow("AVE") << options(false, true, false) << QVector<int>{6, 9, 10};
+        QTest::newRow("PID") << options(false, false, true) << QVector<int>{6, 8, 9};
+        QTest::newRow("all") << options(true, true, true) << QVector<int>{9};
+    }
+    void rowsFromTheConfiguration()
+    {
+        QFETCH(ControlOptions, opts);
+        QFETCH(QVector<int>, hidden);
+        make(opts);
+        for (int row = 0; row < Settings::RowCount; ++row)
+            QCOMPARE(menu()->isRowHidden(row), hidden.contains(row));
+    }
+
+    // The pages of rows 2, 6, 7, 8 and 10 come with their own windows; until
+    // then their rows cannot be chosen.
+    void rowsWithoutAPageCannotBeChosen()
+    {
+        make(options(true, true, true));
+        m_window->myShow_offset();
+        for (int row : {2, 6, 7, 8, 10}) {
+            QVERIFY(!(menu()->item(row, 0)->flags() & Qt::ItemIsEnabled));
+            m_window->on_menu_tabWidget_cellClicked(row);
+            QCOMPARE(visiblePages(), QList<QWidget *>{page<OFFSET_command>()});
+        }
+        for (int row : {0, 1, 3, 4, 5})
+            QVERIFY(menu()->item(row, 0)->flags() & Qt::ItemIsEnabled);
+    }
+
+    void showSlots_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("myShow") << "myShow" << 0 << "SYNCHR_command";
+        QTest::newRow("myShow_mode") << "myShow_mode" << 0 << "SYNCHR_command";
+        QTest::newRow("myShow_offset") << "myShow_offset" << 1 << "OFFSET_command";
+        QTest::newRow("myShow_freqDiff") << "myShow_freqDiff" << 3 << "FREQDIFFlim_command";
+        QTest::newRow("myShow_1PPS") << "myShow_1PPS" << 4 << "PPS_SYNC_command";
+        QTest::newRow("myShow_dateTime") << "myShow_dateTime" << 5 << "DATETIME_command";
+        QTest::newRow("myShow_journal") << "myShow_journal" << 7 << "standIn7";
+        QTest::newRow("myShow_sm") << "myShow_sm" << 2 << "standIn2";
+        QTest::newRow("myShow_PID") << "myShow_PID" << 10 << "standIn10";
+    }
+    void showSlots()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, row);
+        QFETCH(QString, pageName);
+        make(options(true, true, true));
+        for (int r : {2, 6, 7, 8, 10})
+            standIn(r);
+        QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(slot)));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->currentRow(), row);
+        // Only the row's page is visible, although myShow() went to row 0 first.
+        QCOMPARE(visiblePages().size(), 1);
+        QCOMPARE(visiblePages().first()->objectName(), pageName);
+    }
+
+    void openingSteps()
+    {
+        make(options(false, false, false));
+        QSignalSpy commands(m_window, &Settings::sendCommand);
+        QSignalSpy clockRead(m_window, &Settings::updateTimeDifference);
+        QVector<QString> order;
+        connect(m_window, &Settings::sendCommand, this, [&](int n) { order << QString::number(n); });
+        connect(m_window, &Settings::updateTimeDifference, this, [&] { order << QStringLiteral("time"); });
+        m_window->myShow();
+        // The 1PPS offset, the regulator parameters, then the device clock.
+        QCOMPARE(order, (QVector<QString>{"8", "22", "time"}));
+        QVERIFY(page<DATETIME_command>()->isUpdating());
+        QVERIFY(!page<PPS_SYNC_command>()->isUpdating());
+
+        // Choosing the 1PPS row starts its reading every ten seconds.
+        m_window->myShow_1PPS();
+        QVERIFY(page<PPS_SYNC_command>()->isUpdating());
+
+        // Closing stops both.
+        m_window->close();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!page<DATETIME_command>()->isUpdating());
+        QVERIFY(!page<PPS_SYNC_command>()->isUpdating());
+
+        // Escape puts the window away the same way.
+        m_window->myShow_1PPS();
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!page<DATETIME_command>()->isUpdating());
+        QVERIFY(!page<PPS_SYNC_command>()->isUpdating());
+    }
+
+    void hiddenRowNineChangesNothing()
+    {
+        make(options(false, false, false));
+        m_window->myShow_offset();
+        m_window->on_menu_tabWidget_cellClicked(9);
+        QCOMPARE(visiblePages(), QList<QWidget *>{page<OFFSET_command>()});
+        m_window->on_menu_tabWidget_cellClicked(11);
+        m_window->on_menu_tabWidget_cellClicked(-1);
+        QCOMPARE(visiblePages(), QList<QWidget *>{page<OFFSET_command>()});
+        QCOMPARE(m_window->currentRow(), 1);
+    }
+
+    void developerModeAndThePidRow_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<bool>("entering");
+        QTest::newRow("leaving") << false << false;
+        QTest::newRow("entering, row configured") << true << true;
+        QTest::newRow("leaving, row configured") << true << false;
+    }
+    void developerModeAndThePidRow()
+    {
+        QFETCH(bool, configured);
+        QFETCH(bool, entering);
+        make(options(false, false, configured));
+        QWidget *pid = standIn(Settings::PidRow);
+        m_window->setPidRowVisible(true);
+        m_window->myShow_PID();
+        QVERIFY(pid->isVisible());
+
+        m_window->setPidRowVisible(entering);
+        QCOMPARE(menu()->isRowHidden(Settings::PidRow), !entering);
+        QCOMPARE(m_window->currentRow(), 0);
+        QCOMPARE(visiblePages(), QList<QWidget *>{page<SYNCHR_command>()});
+    }
+
+    void pidRowStaysHiddenOutsideDeveloperMode()
+    {
+        make(options(false, false, false));
+        QWidget *pid = standIn(Settings::PidRow);
+        m_window->myShow_PID();
+        QVERIFY(!pid->isVisible());
+        QCOMPARE(m_window->currentRow(), 0);
+        m_window->setPidRowVisible(true);
+        m_window->myShow_PID();
+        QVERIFY(pid->isVisible());
+    }
+
+    void avePageNeverShownWhenSwitchedOff()
+    {
+        make(options(true, false, true));
+        for (int r : {2, 7, 10})
+            standIn(r);
+        QWidget *ave = standIn(Settings::AveRow);
+        for (const char *slot : {"myShow", "myShow_mode", "myShow_offset", "myShow_sm", "myShow_freqDiff",
+                                 "myShow_1PPS", "myShow_dateTime", "myShow_journal", "myShow_PID"}) {
+            QVERIFY(QMetaObject::invokeMethod(m_window, slot));
+            QVERIFY2(!ave->isVisible(), slot);
+        }
+        m_window->on_menu_tabWidget_cellClicked(Settings::AveRow);
+        QVERIFY(!ave->isVisible());
+    }
+
+    void firstOpeningPlacesTheWindow()
+    {
+        QTemporaryDir root;
+        const QString journal = root.filePath("journals/device");
+        make(options(false, false, false));
+        m_window->setConfiguredPlacement(QPoint(130, 70), journal);
+        // Before the first opening the configured values are kept as they are.
+        QCOMPARE(m_window->storedPosition(), QPoint(130, 70));
+        QCOMPARE(m_window->journalFolder(), journal);
+        QVERIFY(!QDir(journal).exists());
+
+        m_window->myShow();
+        QCOMPARE(m_window->pos(), QPoint(130, 70));
+        QVERIFY(QDir(journal).exists());
+        QCOMPARE(m_window->journalFolder(), journal);
+
+        // The operator moves it; later openings leave it there.
+        m_window->move(220, 160);
+        m_window->close();
+        m_window->myShow();
+        QCOMPARE(m_window->pos(), QPoint(220, 160));
+        QCOMPARE(m_window->storedPosition(), QPoint(220, 160));
+    }
+
+    void journalFolderThatCannotBeMade()
+    {
+        QTemporaryDir root;
+        QFile blocker(root.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        make(options(false, false, false));
+        m_window->setConfiguredPlacement(QPoint(0, 0), root.filePath("file/journal"));
+        m_window->myShow();
+        QCOMPARE(m_window->journalFolder(), QDir::currentPath());
+        QCOMPARE(m_window->pos(), QPoint(0, 0));
+    }
+
+    // The notifications reach the pages that show them.
+    void relays()
+    {
+        make(options(false, false, false));
+        m_window->myShow();
+
+        emit m_window->set_offsetControl_curValues(2.5e-12f, -1e-16f);
+        QCOMPARE(page<OFFSET_command>()->findChild<QLineEdit *>("freq_curOffset_line")->text(),
+                 QString::number(2.5e-12f, 'g', 6));
+
+        m_area->pps.delay = 999999000;
+        m_area->pps.status[1] = 1;
+        emit m_window->currentOffset_1PPS_isReady();
+        QCOMPARE(page<PPS_SYNC_command>()->findChild<QLabel *>("pps_currentOffset_lbl")->text(),
+                 QStringLiteral("-1000"));
+
+        m_area->currentLimit = 3e-11f;
+        emit m_window->updateCurrentFreqLimit();
+        QCOMPARE(page<FREQDIFFlim_command>()->findChild<QLineEdit *>("fDiffLim_curValue_line")->text(),
+                 QString::number(3e-11f, 'g', 6));
+
+        m_area->lastUpdate = QDateTime(QDate(2026, 12, 13), QTime(9, 59, 0));
+        emit m_window->newTimeDifferenceIsReady();
+        QCOMPARE(page<DATETIME_command>()->findChild<QLabel *>("timeOfLastUpdate_label")->text(),
+                 QStringLiteral("Last update: \n13.12.2026 09:59:00"));
+
+        emit m_window->initSignalEstIsON(true);
+        QVERIFY(!page<SYNCHR_command>()->findChild<QWidget *>("widget")->isEnabled());
+        emit m_window->initSignalEstIsON(false);
+        QVERIFY(page<SYNCHR_command>()->findChild<QWidget *>("widget")->isEnabled());
+
+        m_area->sync.deviceMode = '2';
+        m_area->sync.deviceDetect[1] = 1;
+        m_area->sync.stat[1] = 3;
+        emit m_window->set_syncAndChanStatus();
+        QVERIFY(page<SYNCHR_command>()->findChild<QRadioButton *>("chan2_master_rBtn")->isChecked());
+
+        // Every page's command comes out of the window; so does the clock
+        // request of the date/time page.
+        QSignalSpy commands(m_window, &Settings::sendCommand);
+        QSignalSpy clockRead(m_window, &Settings::updateTimeDifference);
+        page<PPS_SYNC_command>()->findChild<QPushButton *>("pps_sync_pBtn")->click();
+        page<DATETIME_command>()->findChild<QPushButton *>("updateCurDateTime_pBtn")->click();
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands[0][0].toInt(), int(COMMAND_1PPS_SYNC));
+        QCOMPARE(clockRead.size(), 1);
+    }
+
+    void translateReachesThePages()
+    {
+        make(options(false, false, false));
+        auto *warning = page<OFFSET_command>()->findChild<QLabel *>("freq_warning_lbl");
+        auto *entry = page<OFFSET_command>()->findChild<QLineEdit *>("freq_newOffset_line");
+        entry->setText("bad");
+        emit entry->editingFinished();
+        QSignalSpy spread(m_window, &Settings::translateWidgets);
+        m_window->translate();
+        QCOMPARE(spread.size(), 1);
+        QCOMPARE(warning->text(), QStringLiteral("Incorrect value!"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("RurodovTarvo. Control"));
+        QCOMPARE(menu()->item(9, 0)->text(), QStringLiteral("IRIG & NTP"));
+    }
+
+    void createPagesAgainReplacesThePages()
+    {
+        make(options(false, false, false));
+        QPointer<SYNCHR_command> first = page<SYNCHR_command>();
+        m_window->createPages(m_area->records(), options(false, false, false));
+        QVERIFY(first.isNull());
+        QCOMPARE(m_window->findChildren<SYNCHR_command *>().size(), 1);
+        QSignalSpy commands(m_window, &Settings::sendCommand);
+        m_window->myShow();
+        QCOMPARE(commands.size(), 2);  // 8 and 22, once each
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
