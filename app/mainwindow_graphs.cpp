@@ -1,9 +1,56 @@
 // The main window's wiring of the graph window.
 
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
-void MainWindow::createGraphWindow() {}
+#include "apppaths.h"
+#include "comthread.h"
+#include "graphdialog.h"
 
-void MainWindow::closeGraphWindow() {}
+void MainWindow::createGraphWindow()
+{
+    // Samples cross from the device-link thread in a queued signal.
+    qRegisterMetaType<QList<double>>("QList<double>");
 
-void MainWindow::storeGraphConfig(ConfigValues &) const {}
+    // A window of its own (no parent), created hidden; it goes when the main
+    // window goes, after the configuration has been written back.
+    m_graphs = new graphDialog(m_clock, AppPaths::dataDir());
+    connect(this, &QObject::destroyed, [graphs = m_graphs] { delete graphs; });
+    m_graphs->setTempBufSize(m_config.TemperatureDataSize);
+
+    // The window's tick asks for the temperature reading (command 25), whose
+    // reply carries the sample; nothing is asked while the link is down.
+    connect(m_graphs, &graphDialog::sendCommand, this, [this] {
+        if (m_link->linkUp.load() != 0)
+            queueCommand(25);
+    });
+    connect(m_link, &COMThread::updateValuesForGraphics, m_graphs, &graphDialog::updateValuesForGraphics);
+
+    ui->actionGraph->setEnabled(true);
+    connect(ui->actionGraph, &QAction::triggered, m_graphs, &graphDialog::myShow);
+    connect(this, &MainWindow::translate, m_graphs, &graphDialog::translate);
+
+    m_graphs->setUpdatePeriod(m_config.UpdatePeriod);
+    m_graphs->setGraphVisibleFlags(QList<bool>(std::begin(m_config.graphVisible), std::end(m_config.graphVisible)));
+    m_graphs->setSaveDirectory(graphDialog::RfdPlot, m_config.PathToSaveGraphs);
+    m_graphs->setSaveDirectory(graphDialog::TemperaturePlot, m_config.PathToSaveGraphs_t);
+    m_graphs->setStoredPosition(QPoint(m_config.Graph_Window_x, m_config.Graph_Window_y));
+}
+
+void MainWindow::closeGraphWindow()
+{
+    m_graphs->close();
+}
+
+void MainWindow::storeGraphConfig(ConfigValues &config) const
+{
+    config.UpdatePeriod = m_graphs->updatePeriod();
+    const QList<bool> visible = m_graphs->graphVisibleFlags();
+    for (int i = 0; i < 8; ++i)
+        config.graphVisible[i] = visible.value(i, true);
+    config.PathToSaveGraphs = m_graphs->saveDirectory(graphDialog::RfdPlot);
+    config.PathToSaveGraphs_t = m_graphs->saveDirectory(graphDialog::TemperaturePlot);
+    const QPoint position = m_graphs->windowPosition();
+    config.Graph_Window_x = position.x();
+    config.Graph_Window_y = position.y();
+}

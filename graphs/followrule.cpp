@@ -1,0 +1,62 @@
+#include "followrule.h"
+
+#include <cmath>
+
+QCPRange followTimeRange(const QCPRange &data)
+{
+    const double lower = data.size() > 0 ? data.lower : data.lower - 10;
+    return QCPRange(lower, data.upper + 10);
+}
+
+QCPRange followValueRange(const QCPRange &data, ValueMargin margin)
+{
+    QCPRange fitted = data;
+    if (fitted.size() <= 0) {
+        const double half = fitted.lower != 0 ? std::abs(fitted.lower) / 100 : 1;
+        fitted = QCPRange(fitted.lower - half, fitted.lower + half);
+    }
+    const double span = fitted.upper - fitted.lower;
+    const double centre = (fitted.upper + fitted.lower) / 2;
+    if (margin == ValueMargin::Doubled)
+        return QCPRange(centre - span, centre + span);
+    double lower = fitted.lower - span / 10;
+    double upper = fitted.upper + span / 10;
+    if (lower == 0)
+        lower = centre - span;
+    if (upper == 0)
+        upper = centre + span;
+    return QCPRange(lower, upper);
+}
+
+bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
+{
+    // The union of the visible graphs' key and value ranges, as
+    // QCustomPlot::rescaleAxes(true) takes it, but kept when it has no width.
+    bool haveRange = false;
+    QCPRange keys;
+    QCPRange values;
+    for (int i = 0; i < plot->graphCount(); ++i) {
+        const QCPGraph *graph = plot->graph(i);
+        if (!graph->visible())
+            continue;
+        bool foundKeys = false;
+        bool foundValues = false;
+        const QCPRange graphKeys = graph->getKeyRange(foundKeys);
+        const QCPRange graphValues = graph->getValueRange(foundValues);
+        if (!foundKeys || !foundValues)
+            continue;
+        if (haveRange) {
+            keys.expand(graphKeys);
+            values.expand(graphValues);
+        } else {
+            keys = graphKeys;
+            values = graphValues;
+            haveRange = true;
+        }
+    }
+    if (!haveRange)
+        return false;
+    plot->xAxis->setRange(followTimeRange(keys));
+    plot->yAxis->setRange(followValueRange(values, margin));
+    return true;
+}

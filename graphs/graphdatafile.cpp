@@ -1,0 +1,90 @@
+#include "graphdatafile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const char kLineEnd[] = "\r\n";
+constexpr int kFieldWidth = 20;
+
+QByteArray padded(const QByteArray &utf8, int width)
+{
+    return utf8.size() >= width ? utf8 : utf8 + QByteArray(width - utf8.size(), ' ');
+}
+
+QByteArray number(double value)
+{
+    return QString::number(value, 'g', 6).toUtf8();
+}
+
+bool appendBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+GraphDataFile::GraphDataFile(const QString &folder) : m_folder(folder) {}
+
+QString GraphDataFile::pathFor(const QDate &localDate) const
+{
+    return m_folder + QLatin1Char('/') + localDate.toString(QStringLiteral("yyyy_MM_dd"))
+        + QStringLiteral(".txt");
+}
+
+bool GraphDataFile::append(const Sample &sample) const
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(qint64(sample.time), Qt::LocalTime);
+    const QString path = pathFor(local.date());
+    if (!QFile::exists(path)) {
+        // The folder may have gone with the file; without it no sample of the
+        // day could be kept.
+        QDir().mkpath(m_folder);
+        if (!appendBytes(path, headerLine()))
+            return false;
+    }
+    return appendBytes(path, sampleLine(sample));
+}
+
+QByteArray GraphDataFile::headerLine()
+{
+    const QStringList titles = {tr("Time"),   tr("Temperature"), tr("RFD1"),   tr("RFD2"),   tr("RFD3"),
+                                tr("RFD4"),   tr("RFDEG1"),      tr("RFDEG2"), tr("RFDEG3"), tr("RFDEG4")};
+    const QString format = tr("%-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s");
+    return formatColumns(format, titles) + kLineEnd;
+}
+
+QByteArray GraphDataFile::sampleLine(const Sample &sample)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(qint64(sample.time), Qt::LocalTime);
+    QByteArray line = padded(local.toString(QStringLiteral("hh:mm:ss")).toUtf8(), kFieldWidth);
+    line += padded(number(sample.temperature), kFieldWidth);
+    for (double value : sample.rfd)
+        line += padded(number(value), kFieldWidth);
+    for (double value : sample.rfdeg)
+        line += padded(number(value), kFieldWidth);
+    return line + kLineEnd;
+}
+
+QByteArray GraphDataFile::formatColumns(const QString &format, const QStringList &fields)
+{
+    static const QRegularExpression field(QStringLiteral("%-(\\d+)s"));
+    QByteArray out;
+    int at = 0;
+    int next = 0;
+    auto it = field.globalMatch(format);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += format.mid(at, m.capturedStart() - at).toUtf8();
+        out += padded(fields.value(next++).toUtf8(), m.captured(1).toInt());
+        at = m.capturedEnd();
+    }
+    out += format.mid(at).toUtf8();
+    return out;
+}

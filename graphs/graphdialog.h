@@ -1,0 +1,147 @@
+#pragma once
+
+// "RurodovTarvo. Graphs": live plots of the eight frequency differences
+// (RFD1..4, RFDEG1..4) and of the device's internal temperature. Once per
+// update period the window asks for a sample (sendCommand); every sample that
+// comes back is kept in the buffers (the latest N), written to the day's data
+// file and plotted. The window keeps doing so while hidden. Either plot can
+// be saved as PNG, copied to the clipboard or printed.
+
+#include "graphdatafile.h"
+#include "plotexport.h"
+#include "plotview.h"
+#include "samplehistory.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class graphDialog;
+}
+class Clock;
+class MyMenu;
+class MyMenu_Graph;
+class QPrinter;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+class graphDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Plot { RfdPlot = 0, TemperaturePlot = 1 };
+
+    // `dataFolder` receives the daily data files; it is created if missing.
+    graphDialog(const Clock &clock, const QString &dataFolder, QWidget *parent = nullptr);
+    ~graphDialog() override;
+
+    // Allocates the ten sample buffers with N values each (keep-latest).
+    void setTempBufSize(int N);
+    int tempBufSize() const { return m_history.capacity(); }
+    // Puts one sample into the buffers only: no data file, no replot (the
+    // next updateTPlot() shows it).
+    void appendToBuffers(const Sample &sample);
+
+    // Shows or hides graph `index` (0..7: RFD1..4, RFDEG1..4) of the RFD plot;
+    // its legend entry turns black or gray and the menu entry follows.
+    void setGraphVisible(int index, bool visible);
+    void setGraphVisibleFlags(const QList<bool> &visible);
+    // True where the legend entry is black (the graph is shown).
+    QList<bool> graphVisibleFlags() const;
+    // The eight graph names in the current language.
+    QStringList graphNames() const { return m_names; }
+
+    // The values the main window keeps in the configuration file.
+    int updatePeriod() const;
+    void setUpdatePeriod(int seconds);
+    QString saveDirectory(Plot plot) const;
+    // A non-empty folder that exists or can be created becomes the plot's
+    // save folder; otherwise the current one stays.
+    void setSaveDirectory(Plot plot, const QString &folder);
+    // Where myShow() puts the window the first time; the window's own
+    // position once it has been shown.
+    void setStoredPosition(const QPoint &position);
+    QPoint windowPosition() const;
+
+    bool autoFollow(Plot plot) const;
+    // Replaces the save dialog of both plots (the default asks the user).
+    void setFileChooser(const PlotExport::FileChooser &chooser);
+
+signals:
+    void sendCommand();
+
+public slots:
+    // The update timer's tick: asks for a sample. (Hides QWidget::update(),
+    // which this window never needs to call by name.)
+    void update();
+    void updateValuesForGraphics(double tValue, QList<double> rfd, QList<double> rfdeg);
+    void updateTPlot();
+    void myShow();
+    void translate();
+    void updateVisibility(QStringList visibleGraphs);
+    void plottableClicked();
+
+    void onSaveGraph();
+    void onCopyGraph();
+    void onPrintGraph();
+    void renderPlot(QPrinter *printer);
+    void onSaveGraph_t();
+    void onCopyGraph_t();
+    void onPrintGraph_t();
+    void renderPlot_t(QPrinter *printer);
+
+    void graphs_axisClicked(QCPAxis *axis, QCPAxis::SelectablePart part);
+    void graphs_fix_yAxis(QCPRange newRange, QCPRange oldRange);
+    void graphs_fix_xAxis(QCPRange newRange, QCPRange oldRange);
+    void graphs_mouseMoved(QMouseEvent *event);
+    void graphs_t_axisClicked(QCPAxis *axis, QCPAxis::SelectablePart part);
+    void graphs_t_fix_yAxis(QCPRange newRange, QCPRange oldRange);
+    void graphs_t_fix_xAxis(QCPRange newRange, QCPRange oldRange);
+    void graphs_t_mouseMoved(QMouseEvent *event);
+
+private slots:
+    void on_spinBox_valueChanged(int value);
+    void on_graphVisibility_pBtn_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Everything one plot has of its own; both plots are built and driven by
+    // the same code through this.
+    struct PlotPanel {
+        QCustomPlot *plot;
+        QCPTextElement *title;
+        MyMenu_Graph *menu;
+        PlotView view;
+        PlotExport exporter;
+    };
+
+    static QStringList translatedNames();
+    void setUpPlot(Plot which, QToolButton *menuButton, QPushButton *save, QPushButton *copy, QPushButton *print);
+    void setUpRfdGraphs();
+    void connectPlotSignals(Plot which);
+    void applyPlotTexts();
+    // Shows or hides one graph and colours its legend entry, without replot.
+    void showGraph(int index, bool visible);
+    // After a visibility change: follow unless an axis line is selected, replot.
+    void refreshRfdPlot();
+    void checkVisibleNamesInMenu();
+
+    Ui::graphDialog *ui;
+    const Clock &m_clock;
+    QTimer *m_timer;
+    SampleHistory m_history;
+    GraphDataFile m_dataFile;
+    QStringList m_names;
+    std::array<std::unique_ptr<PlotPanel>, 2> m_panels;
+    MyMenu *m_visibilityMenu = nullptr;
+    QPoint m_storedPosition;
+    bool m_placed = false;
+};
