@@ -106,6 +106,8 @@ ConfigValues ConfigFile::read() const
     c.PathToSaveJournal = s->value(QStringLiteral("PathToSaveJournal")).toString();
     c.PathToSaveTestMaster = s->value(QStringLiteral("PathToSaveTestMaster")).toString();
     s->endGroup();
+
+    c.contactText = s->value(QStringLiteral("About/Contact"), c.contactText).toString();
     return c;
 }
 

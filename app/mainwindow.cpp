@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "aboutdialog.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "cauthentication.h"
@@ -9,6 +10,7 @@
 #include "messagelog.h"
 #include "messagepane.h"
 #include "parameterlog.h"
+#include "settings.h"
 #include "statusdisplay.h"
 #include "version.h"
 
@@ -78,6 +80,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 15. The graph window.
     createGraphWindow();
+
+    // 19. The about dialog.
+    createAboutDialog();
 
     // 20. Menus; 21. timers and logs.
     wireMenus();
@@ -195,6 +200,16 @@ void MainWindow::createConnectionWindows()
     }
 }
 
+void MainWindow::createAboutDialog()
+{
+    m_about = std::make_unique<aboutDialog>();
+    m_about->setContactText(m_config.contactText);
+    connect(m_link, &COMThread::setDeviceInfo, m_about.get(), &aboutDialog::setDeviceInfo);
+    connect(ui->actionAbout, &QAction::triggered, m_about.get(), &aboutDialog::on_showDevInfo);
+    connect(ui->actionAbout_program, &QAction::triggered, m_about.get(), &aboutDialog::on_showProgInfo);
+    connect(this, &MainWindow::translate, m_about.get(), &aboutDialog::translate);
+}
+
 void MainWindow::wireMenus()
 {
     connect(ui->actionConnect, &QAction::triggered, m_connectDialog, &ConnectDialog::myShow);
@@ -204,13 +219,10 @@ void MainWindow::wireMenus()
     connect(this, &MainWindow::translate, m_autoConnectForm, &AutoConnectForm::translate);
 
     // Entries whose windows are not there yet.
-    for (QAction *action : {ui->actionMode, ui->actionSynchronization, ui->actionOffset_Correction,
-                            ui->actionSmooth_Correction, ui->action1PPS_Synchronization,
-                            ui->actionFrequency_Diff_Limit, ui->actionDate_and_Time, ui->actionDeveloper_mode,
+    for (QAction *action : {ui->actionSmooth_Correction, ui->actionDeveloper_mode,
                             ui->actionTestMaster, ui->actionPID_factors, ui->actionSet_serial_number,
-                            ui->actionParam, ui->actionGraph, ui->actionJournal, ui->actionReset,
-                            ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport,
-                            ui->actionAbout, ui->actionAbout_program})
+                            ui->actionParam, ui->actionJournal, ui->actionReset,
+                            ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport})
         action->setEnabled(false);
     emit translate();
 }
@@ -273,7 +285,7 @@ void MainWindow::currentOffset_1PPS_isReady()
 void MainWindow::on_connected()
 {
     ui->pushButtonControl->setEnabled(true);
-    queueCommand(21); // device information
+    emit m_settings->sendCommand(COMMAND_GET_DEVICE_INFO);
 }
 
 void MainWindow::on_noConnection()
@@ -307,6 +319,7 @@ void MainWindow::on_setWinTitle(const QString &device)
             shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
     }
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
+    m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
 }
 
 // --- logs ---
@@ -367,6 +380,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QTimer::singleShot(100, &wait, &QEventLoop::quit);
     wait.exec();
     closeControlWindow();
+    m_about->close();
     m_connectDialog->close();
     m_autoConnectForm->close();
     closeGraphWindow();

@@ -14,6 +14,7 @@ namespace Ui {
 class MainWindow;
 }
 class AutoConnectForm;
+class aboutDialog;
 class Settings;
 class graphDialog;
 class COMThread;
@@ -38,6 +39,7 @@ public:
     QThread *comThreadHost() const { return m_linkThread; }
     ConnectDialog *connectDialog() const { return m_connectDialog; }
     AutoConnectForm *autoConnectForm() const { return m_autoConnectForm; }
+    aboutDialog *about() const { return m_about.get(); }
     StatusDisplay *statusDisplay() const { return m_status; }
     const ConfigValues &config() const { return m_config; }
     bool englishChecked() const;
@@ -79,6 +81,7 @@ private:
     void createStatusDisplay();
     void createDeviceLink();
     void createConnectionWindows();
+    void createAboutDialog();
     // The control window and its pages (mainwindow_control.cpp).
     void createControlWindow();
     void closeControlWindow();
@@ -110,4 +113,5 @@ private:
     AutoConnectForm *m_autoConnectForm = nullptr;
     Settings *m_settings = nullptr;
     graphDialog *m_graphs = nullptr;
+    std::unique_ptr<aboutDialog> m_about;
 };

@@ -1,6 +1,15 @@
 #include "comthread.h"
+#include "avecommands.h"
+#include "channelcommands.h"
 #include "commands.h"
+#include "infocommands.h"
+#include "journalcommands.h"
+#include "smoothsteering.h"
+#include "offsetcommands.h"
+#include "parametercommands.h"
 #include "portorder.h"
+#include "readingcommands.h"
+#include "timecommands.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -38,8 +47,18 @@ QStringList systemPorts()
 } // namespace
 
 COMThread::COMThread(QObject *parent)
-    : QObject(parent), m_clock(std::make_unique<Clock>()), m_enumerate(systemPorts)
+    : QObject(parent), m_clock(std::make_unique<Clock>()), m_enumerate(systemPorts),
+      m_steering(std::make_unique<SmoothSteering>(*this))
 {
+    registerChannelCommands(*this);
+    registerOffsetCommands(*this);
+    registerTimeCommands(*this);
+    registerAveCommands(*this);
+    registerParameterCommands(*this);
+    registerReadingCommands(*this);
+    registerJournalCommands(*this);
+    registerInfoCommands(*this);
+    setCommandHandler(COMMAND_SMART_CONTROL, [this] { m_steering->start(); });
 }
 
 COMThread::~COMThread()
@@ -254,6 +273,11 @@ void COMThread::stop()
     running.store(false);
 }
 
+void COMThread::stopSmartControl()
+{
+    m_steering->abort();
+}
+
 void COMThread::process()
 {
     createPort();
@@ -265,7 +289,7 @@ void COMThread::process()
     const QDateTime start = m_clock->currentUtc();
     lastPassTime = start.addSecs(-10000);
     lastPollTime = start.addSecs(-10000);
-    // (the smooth-steering state is cleared here as well)
+    m_steering->reset();
     failCount = 0;
     pollIndex = 0;
     while (runPass()) {
@@ -337,7 +361,8 @@ bool COMThread::runPass()
         return true;
     }
 
-    // 7. The smooth-steering step of this second runs here, before the poll.
+    // 7. The smooth-steering step of this second, then the poll.
+    m_steering->step(now);
     pollNextRecord(now);
     lastPassTime = now;
     return true;

@@ -7,6 +7,7 @@
 
 #include "clock.h"
 #include "commands.h"
+#include "journal.h"
 #include "records.h"
 #include "requests.h"
 #include "serialexchange.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 class QSerialPort;
+class SmoothSteering;
 
 class COMThread : public QObject
 {
@@ -73,6 +75,8 @@ public:
     QDateTime lastTimeUpdate;
     QString serialNumber;
     QString journalFolder;
+    // The journal as the last download left it (command 12).
+    QVector<JournalRecord> journalTable;
 
     // --- command queue: fill the request first, then lock, append, unlock ---
     QMutex commandMutex;
@@ -164,10 +168,13 @@ signals:
     void updateTemperatureValue(double temperatureValue);
     void updateValuesForGraphics(double tValue, QList<double> rfd, QList<double> rfdeg);
     void setMasterResult(bool success);
+    // The journal download failed at its first exchange (nothing was loaded).
+    void historyDownloadFailed();
 
 public slots:
     void process();
     void stop();
+    void stopSmartControl();
     void updateSerialNumber_comList(QString serialNumber);
 
 protected:
@@ -216,4 +223,5 @@ private:
 
     QSerialPort *m_port = nullptr;
     std::unique_ptr<SerialExchange> m_exchange;
+    std::unique_ptr<SmoothSteering> m_steering;
 };

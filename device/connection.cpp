@@ -2,6 +2,7 @@
 // configured-port attempt, and the flags the connection windows set.
 
 #include "comthread.h"
+#include "deviceinfo.h"
 #include "portorder.h"
 
 #include <QDebug>
@@ -226,15 +227,8 @@ void COMThread::updateSerialNumber_comList(QString serialNumber)
         entry = portDisplayList.value(selectedPortIndex);
     }
     qDebug() << "old_name = " << entry;
-    const QString oldSerial = entry.split(QLatin1Char('#')).last().trimmed();
-    qDebug() << "old_serNumber = " << oldSerial;
-    QString renamed = entry;
-    if (entry.contains(QLatin1Char('#')) && oldSerial.isEmpty())
-        renamed = entry.trimmed() + serialNumber;
-    else if (entry.contains(QLatin1Char('#')))
-        renamed.replace(oldSerial, serialNumber, Qt::CaseSensitive);
-    else
-        renamed = serialNumber;
+    qDebug() << "old_serNumber = " << entry.split(QLatin1Char('#')).last().trimmed();
+    const QString renamed = entryWithSerialNumber(entry, serialNumber);
     qDebug() << "new_name = " << renamed;
     {
         QMutexLocker lock(&m_portMutex);

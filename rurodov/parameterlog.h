@@ -4,6 +4,7 @@
 // <journal folder>//Parameters//yyyyMMdd.log named after the UTC date. Widths
 // count bytes of UTF-8, so Russian texts get wider fields.
 
+#include "fixedwidth.h"
 #include "records.h"
 
 #include <QByteArray>
@@ -23,12 +24,6 @@ struct ParameterSnapshot {
     ADJ_STATE adjState;
     VAR_STRUCT varStruct;
 };
-
-// Pads or leaves `utf8` so it fills at least `width` bytes, left-justified.
-QByteArray padRight(const QByteArray &utf8, int width);
-// Applies a format made of "%-Ns" fields and literal text to `fields` in
-// order, each padded to N bytes.
-QByteArray formatFields(const QString &format, const QStringList &fields);
 
 // The header line: the column titles in the (translatable) header format.
 QByteArray parameterHeader(const QString &format, const QStringList &titles);

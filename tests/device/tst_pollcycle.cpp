@@ -124,6 +124,14 @@ class TestPollCycle : public QObject
         connect(link, &COMThread::updateDACcodes, link, record("DAC"), Qt::DirectConnection);
         connect(link, &COMThread::connected, link, record("connected"), Qt::DirectConnection);
         connect(link, &COMThread::noConnection, link, record("noConnection"), Qt::DirectConnection);
+        connect(link, &COMThread::updateSmartControlIteration, link, record("step"), Qt::DirectConnection);
+        connect(link, &COMThread::windowInfo, link, [this](const QString &text, const QString &) {
+            m_events.add("window: " + text, m_clock->currentLocal());
+        }, Qt::DirectConnection);
+        connect(link, &COMThread::debugInfo, link, [this](const QString &text, const QString &) {
+            if (!text.startsWith("DAC"))
+                m_events.add("debug: " + text, m_clock->currentLocal());
+        }, Qt::DirectConnection);
         if (beforeStart)
             beforeStart();
         m_thread = std::make_unique<QThread>();
@@ -262,6 +270,75 @@ private slots:
         QCOMPARE(m_sim->loggedCommands().size(), frames);
         m_link->startPortScan();
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
+    }
+
+    // A smooth correction: steps T seconds apart on the link's clock, each
+    // written and checked against the device's echo.
+    void smoothSteering_data()
+    {
+        QTest::addColumn<double>("target");
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("three steps 10 s apart") << 4.2e-13 << 0.0 << 10 << 3;
+        QTest::newRow("one step, phase ignored") << -3.0e-13 << 2e-9 << 5 << 1;
+        QTest::newRow("nothing to move: rewritten N times") << 1.2e-13 << 0.0 << 2 << 4;
+        QTest::newRow("phase and offset") << 2.0e-13 << 1e-10 << 3 << 5;
+    }
+
+    void smoothSteering()
+    {
+        QFETCH(double, target);
+        QFETCH(double, phase);
+        QFETCH(int, interval);
+        QFETCH(int, steps);
+        startLink(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("A") >= 1, 10000); // the present offset is known
+        m_link->smartControl_info.freqNewOffset = target;
+        m_link->smartControl_info.phaseNewOffset = phase;
+        m_link->smartControl_info.timeInterval = interval;
+        m_link->smartControl_info.numOfControls = steps;
+        m_link->enqueueCommand(COMMAND_SMART_CONTROL);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("window: Smooth steering is finished") == 1, 20000);
+
+        QList<QDateTime> stepTimes;
+        for (const auto &e : m_events.list()) {
+            if (e.first == "step")
+                stepTimes.append(e.second);
+        }
+        QCOMPARE(stepTimes.size(), steps);
+        for (int i = 1; i < steps; ++i)
+            QCOMPARE(stepTimes[i].toSecsSinceEpoch() - stepTimes[0].toSecsSinceEpoch(), qint64(i) * interval);
+        const QStringList names = m_events.names();
+        QCOMPARE(names.indexOf("window: Smooth steering is finished"), names.lastIndexOf("step") + 2); // after "offset is"
+        QCOMPARE(m_sim->loggedCommands().count("m10"), steps);
+        // The last step reaches the target, to the rounding of single
+        // precision on the way (a phase term makes the steps ~1e-11 large).
+        const double reached = m_sim->dumpState().value("offset").toDouble();
+        QVERIFY2(qAbs(reached - target) < 1e-17, qPrintable(QString::number(reached - target)));
+        QCOMPARE(double(m_link->adjStateRecord().Offset), reached);
+    }
+
+    void steeringBeyondTheRangeIsNeverSentAndCanBeAborted()
+    {
+        startLink(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("A") >= 1, 10000);
+        m_link->smartControl_info.freqNewOffset = -2e-8;
+        m_link->smartControl_info.phaseNewOffset = 0;
+        m_link->smartControl_info.timeInterval = 1;
+        m_link->smartControl_info.numOfControls = 1;
+        m_link->enqueueCommand(COMMAND_SMART_CONTROL);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("debug: Wrong fdaq") >= 3, 10000);
+        m_link->enqueueCommand(COMMAND_SMART_CONTROL); // a second start is refused
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("debug: Can't apply steering. Steering is in progress already") == 1, 10000);
+        m_link->stopSmartControl();
+        const int refusals = m_events.count("debug: Wrong fdaq");
+        const int polls = m_events.count("D");
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= polls + 2, 10000); // seconds go by
+        QCOMPARE(m_events.count("debug: Wrong fdaq"), refusals);
+        QCOMPARE(m_events.count("window: Smooth steering is aborted by the user"), 1);
+        QCOMPARE(m_sim->loggedCommands().count("m10"), 0);
+        QCOMPARE(m_events.count("step"), 0);
     }
 
     void stopEndsTheLoopPromptly()

@@ -1,0 +1,104 @@
+#include "avecommands.h"
+
+#include "commandreport.h"
+#include "comthread.h"
+
+using protocol::buildRequest;
+
+namespace {
+
+constexpr int kChannels = 4;
+
+// One AVE exchange: the request, the reply payload size, what a valid reply
+// does, and the failure text. The echo checked is the first command character.
+struct AveCommand {
+    int number;
+    QByteArray (*request)(const COMThread &link);
+    int payloadSize;
+    void (*onReply)(COMThread &link, const QByteArray &reply);
+    const char *failureText;
+};
+
+QByteArray setAveRequest(const COMThread &link)
+{
+    const float *values = link.aveControl_info.newAve;
+    return buildRequest('Q', '1', '0', protocol::floatPayload({values[0], values[1], values[2], values[3]}));
+}
+
+QByteArray getAveRequest(const COMThread &)
+{
+    return buildRequest('Q', '0', '0', QByteArray(16, '\0'));
+}
+
+QByteArray getPermissionRequest(const COMThread &)
+{
+    return buildRequest('X', '0', '0');
+}
+
+QByteArray setPermissionRequest(const COMThread &link)
+{
+    return buildRequest('X', link.aveControl_info.aveEnable ? '1' : '2', '0');
+}
+
+void told(COMThread &link, const char *text)
+{
+    emit link.debugInfo(COMThread::tr(text), MessageColour::Blue);
+}
+
+void aveSet(COMThread &link, const QByteArray &)
+{
+    told(link, QT_TRANSLATE_NOOP("COMThread", "Set new AVE command was successfully applied"));
+}
+
+void aveRead(COMThread &link, const QByteArray &reply)
+{
+    for (int i = 0; i < kChannels; ++i)
+        link.aveControl_info.currentAve[i] = protocol::readFloat(reply, 8 + 4 * i);
+    if (link.debugLevel <= 0)
+        return;
+    told(link, QT_TRANSLATE_NOOP("COMThread", "Get AVE command was successfully applied"));
+    for (int i = 0; i < kChannels; ++i) {
+        emit link.debugInfo(COMThread::tr("AVE ") + QString::number(i) + QLatin1Char(' ')
+                                + QString::number(link.aveControl_info.currentAve[i]),
+                            MessageColour::Blue);
+    }
+}
+
+void permissionRead(COMThread &link, const QByteArray &reply)
+{
+    link.aveControl_info.deviceAveEnabled = quint8(reply.at(8));
+    if (link.debugLevel > 0)
+        told(link, QT_TRANSLATE_NOOP("COMThread", "Read AVE permission command was successfully applied"));
+}
+
+void permissionSet(COMThread &link, const QByteArray &)
+{
+    told(link, QT_TRANSLATE_NOOP("COMThread", "Set new AVE status command was successfully applied"));
+}
+
+const AveCommand kAveCommands[] = {
+    {COMMAND_SET_AVE, setAveRequest, 16, aveSet, QT_TRANSLATE_NOOP("COMThread", "Set new AVE command has failed!")},
+    {COMMAND_GET_AVE, getAveRequest, 16, aveRead, QT_TRANSLATE_NOOP("COMThread", "Get AVE command has failed!")},
+    {COMMAND_GET_AVE_ENABLED, getPermissionRequest, 1, permissionRead,
+     QT_TRANSLATE_NOOP("COMThread", "Read AVE permission command has failed")},
+    {COMMAND_SET_AVE_ENABLED, setPermissionRequest, 1, permissionSet,
+     QT_TRANSLATE_NOOP("COMThread", "Set new AVE status command has failed!")},
+};
+
+void runAveCommand(COMThread &link, const AveCommand &command)
+{
+    const QByteArray request = command.request(link);
+    const auto reply = link.commandExchange(request, command.payloadSize, request.mid(1, 1));
+    if (replied(reply))
+        command.onReply(link, reply.bytes);
+    else
+        reportSettingFailure(link, reply, COMThread::tr(command.failureText));
+}
+
+} // namespace
+
+void registerAveCommands(COMThread &link)
+{
+    for (const AveCommand &command : kAveCommands)
+        link.setCommandHandler(command.number, [&link, &command] { runAveCommand(link, command); });
+}

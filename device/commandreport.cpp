@@ -1,0 +1,19 @@
+#include "commandreport.h"
+
+#include "comthread.h"
+
+void reportSettingFailure(COMThread &link, const SerialExchange::Reply &reply, const QString &text)
+{
+    switch (reply.status) {
+    case protocol::ReplyStatus::NotArrived:
+        emit link.debugInfo(text, MessageColour::Red);
+        break;
+    case protocol::ReplyStatus::CrcMismatch:
+        emit link.debugInfo(text, MessageColour::Blue);
+        break;
+    case protocol::ReplyStatus::Valid:
+    case protocol::ReplyStatus::NoStartByte:
+    case protocol::ReplyStatus::WrongEcho:
+        break;
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class COMThread;
+
+// Commands 21 (read the device information) and 28 (write a new serial number).
+void registerInfoCommands(COMThread &link);
+
+// Command 21: 1 read, 0 fewer than 44 bytes arrived, 2 CRC mismatch, 3 no start byte.
+int readDeviceInfo(COMThread &link);
+// Command 28: 1 applied, 0 failed.
+int writeSerialNumber(COMThread &link);

@@ -1,0 +1,99 @@
+#include "journalcommands.h"
+
+#include "commandreport.h"
+#include "comthread.h"
+#include "journal.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kCountPayload = 2;
+constexpr int kRecordPayload = JournalRecord::Size;
+
+bool arrived(const SerialExchange::Reply &reply)
+{
+    return reply.written && reply.status != protocol::ReplyStatus::NotArrived;
+}
+
+void reportFailedStart(COMThread &link)
+{
+    emit link.setNumberOfJournalRec(0);
+    emit link.setNumberOfReadyRec(0);
+    emit link.historyDownloadFailed();
+    emit link.windowInfo(COMThread::tr("Loading failed!"), MessageColour::Red);
+}
+
+QString writeJournalFile(COMThread &link, const QVector<JournalRecord> &records)
+{
+    const QString name = journal::fileName(link.journalFolder, link.clock().currentUtc(), link.currentPortEntry());
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(journal::fileContents(records));
+    return name;
+}
+
+// 'G' '0' '0' announces the number of records; each 'G' '-' '0' brings the
+// next one. Neither the count's nor the records' start byte and CRC are
+// examined by the device's convention; a record that does not arrive is
+// left out of the file (and said so).
+void downloadJournal(COMThread &link)
+{
+    const auto announce = link.commandExchange(protocol::buildRequest('G', '0', '0'), kCountPayload);
+    if (!arrived(announce)) {
+        reportFailedStart(link);
+        return;
+    }
+    const int announced = protocol::readLE<quint16>(announce.bytes, 8);
+    const int count = qMin(announced, kJournalCapacity);
+    if (announced > kJournalCapacity) {
+        emit link.windowInfo(COMThread::tr("The device announced %1 journal records; the first %2 are loaded.")
+                                 .arg(announced)
+                                 .arg(kJournalCapacity),
+                             MessageColour::Red);
+    }
+    emit link.setNumberOfJournalRec(count);
+
+    QVector<JournalRecord> &table = link.journalTable;
+    table.clear();
+    int requested = 0;
+    for (int i = 0; i < count && link.running.load(); ++i) {
+        const auto reply = link.commandExchange(protocol::buildRequest('G', '-', '0'), kRecordPayload);
+        if (!reply.written)
+            continue;
+        ++requested;
+        if (arrived(reply))
+            table.append(JournalRecord::decode(reply.bytes.mid(8, JournalRecord::Size)));
+        emit link.setNumberOfReadyRec(requested);
+    }
+
+    if (count == 0) {
+        emit link.windowInfo(COMThread::tr("No records in the history"), MessageColour::Black);
+        return;
+    }
+    emit link.windowInfo(COMThread::tr("History has been downloaded"), MessageColour::Black);
+    if (table.size() < count) {
+        emit link.windowInfo(COMThread::tr("%1 of %2 journal records did not arrive and are missing from the file.")
+                                 .arg(count - table.size())
+                                 .arg(count),
+                             MessageColour::Red);
+    }
+    emit link.historyFileIsReady(writeJournalFile(link, table));
+}
+
+void clearJournal(COMThread &link)
+{
+    const auto reply = link.commandExchange(protocol::buildRequest('G', '!', '0'), kCountPayload, "G");
+    if (replied(reply))
+        emit link.windowInfo(COMThread::tr("History cleared successfully"), MessageColour::Black);
+    else
+        emit link.windowInfo(COMThread::tr("Clear history failed!"), MessageColour::Red);
+}
+
+} // namespace
+
+void registerJournalCommands(COMThread &link)
+{
+    link.setCommandHandler(COMMAND_GET_HISTORY, [&link] { downloadJournal(link); });
+    link.setCommandHandler(COMMAND_CLEAR_HISTORY, [&link] { clearJournal(link); });
+}

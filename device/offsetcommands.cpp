@@ -1,0 +1,97 @@
+#include "offsetcommands.h"
+
+#include "commandreport.h"
+#include "comthread.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using protocol::buildRequest;
+
+namespace {
+
+// The three 'm' commands: the value goes out as float32 and the device echoes
+// the value it applied, which the link keeps (below a zero threshold as 0).
+struct SettingCommand {
+    int number;
+    char code;                       // second command character
+    double COMThread::*request;      // the value to send
+    double zeroBelow;                // echoes of smaller magnitude count as 0
+    float ADJ_STATE::*applied;       // where the echo is kept, or nullptr
+    const char *successText;         // followed by the applied value
+    const char *failureText;
+};
+
+const SettingCommand kSettingCommands[] = {
+    {COMMAND_FREQ_OFFSET, '1', &COMThread::freq_newOffset, 1e-20, &ADJ_STATE::Offset,
+     QT_TRANSLATE_NOOP("COMThread", "New offset applied: "),
+     QT_TRANSLATE_NOOP("COMThread", "New frequency offset command failed!")},
+    {COMMAND_DRIFT_OFFSET, '2', &COMThread::drift_newOffset, 1e-25, &ADJ_STATE::Trend,
+     QT_TRANSLATE_NOOP("COMThread", "New frequency drift applied: "),
+     QT_TRANSLATE_NOOP("COMThread", "New frequency drift command failed!")},
+    {COMMAND_FREQ_DIFF_LIMIT, '3', &COMThread::freq_diffLimit_newValue, 0.0, nullptr,
+     QT_TRANSLATE_NOOP("COMThread", "New limit applied: "), QT_TRANSLATE_NOOP("COMThread", "New limit command failed!")},
+};
+
+void sendSetting(COMThread &link, const SettingCommand &command)
+{
+    const float value = float(link.*command.request);
+    const char echo[] = {'m', command.code};
+    const auto reply = link.commandExchange(buildRequest('m', command.code, '0', protocol::floatPayload({value})), 4,
+                                            QByteArray(echo, 2));
+    if (!replied(reply)) {
+        emit link.debugInfo(COMThread::tr(command.failureText), MessageColour::Red);
+        return;
+    }
+    float applied = protocol::readFloat(reply.bytes, 8);
+    if (std::fabs(applied) < command.zeroBelow)
+        applied = 0.0f;
+    if (command.applied) {
+        link.updateAdjState([&](ADJ_STATE &record) { record.*command.applied = applied; });
+        emit link.adjStateRcvd();
+    }
+    emit link.debugInfo(COMThread::tr(command.successText) + QString::number(applied, 'g', 6), MessageColour::Black);
+}
+
+// A phase step of p picoseconds is removed in two parts: A whole seconds of a
+// 1e-9 frequency shift (A = |p| div 1000, negative unless p is positive), then
+// one second of the shift B that removes the rest. Worked out on integers so
+// no picosecond is lost, sent as float32.
+struct PhaseSplit {
+    float seconds;
+    float shift;
+};
+
+PhaseSplit splitPhase(qint32 picoseconds)
+{
+    const qint64 p = picoseconds;
+    const qint64 whole = p > 0 ? std::llabs(p) / 1000 : -(std::llabs(p) / 1000);
+    const qint64 rest = p - whole * 1000;
+    return {float(whole), float(double(rest) * 1e-12)};
+}
+
+// Command 2. The correction runs in the device for timerInterval seconds; the
+// loop announces its end at endTime.
+void startPhaseCorrection(COMThread &link)
+{
+    PhaseControlInfo &phase = link.phaseControl_info;
+    const PhaseSplit split = splitPhase(phase.phase);
+    const auto reply = link.commandExchange(buildRequest('5', '0', '0', protocol::floatPayload({split.seconds, split.shift})),
+                                            0);
+    if (!replied(reply)) {
+        // Nothing was started, so there is no end to announce either.
+        phase.timerInterval = 0;
+        return;
+    }
+    phase.endTime = link.clock().currentUtc().addSecs(phase.timerInterval);
+    emit link.windowInfo(COMThread::tr("Phase correction is started"), MessageColour::Black);
+}
+
+} // namespace
+
+void registerOffsetCommands(COMThread &link)
+{
+    link.setCommandHandler(COMMAND_PHASE_OFFSET, [&link] { startPhaseCorrection(link); });
+    for (const SettingCommand &command : kSettingCommands)
+        link.setCommandHandler(command.number, [&link, &command] { sendSetting(link, command); });
+}

@@ -1,0 +1,83 @@
+#include "parametercommands.h"
+
+#include "commandreport.h"
+#include "comthread.h"
+
+using protocol::buildRequest;
+using protocol::readFloat;
+
+namespace {
+
+constexpr int kRegulatorPayload = 44;
+
+// Command 11: the four intervals in seconds, channel 1 first.
+void setQualificationIntervals(COMThread &link)
+{
+    QByteArray payload;
+    for (qint16 interval : link.qual_Interval)
+        protocol::appendLE<qint16>(payload, interval);
+    const auto reply = link.commandExchange(buildRequest('c', '1', '0', payload), 0, "c");
+    if (replied(reply))
+        emit link.windowInfo(COMThread::tr("Command applied!"), MessageColour::Black);
+    else
+        emit link.windowInfo(COMThread::tr("Command failed!"), MessageColour::Red);
+}
+
+// Command 22: proportional, integral, derivative factor at bytes 8, 12, 16
+// and the RFDEG limit at 24. The echo is not checked; a failure is silent.
+void readRegulator(COMThread &link)
+{
+    const auto reply = link.commandExchange(buildRequest('P', 'R', '0'), kRegulatorPayload);
+    if (!replied(reply))
+        return;
+    PidControlInfo &pid = link.pidControl_info;
+    pid.currentP = readFloat(reply.bytes, 8);
+    pid.currentI = readFloat(reply.bytes, 12);
+    pid.currentD = readFloat(reply.bytes, 16);
+    link.currentFreqLimit = readFloat(reply.bytes, 24);
+    emit link.updateCurrentFreqLimit();
+    emit link.updateRFDEGlimit(link.currentFreqLimit);
+    emit link.updatePID(pid.currentP, pid.currentI, pid.currentD);
+}
+
+// The RFDEG limit the device receives with new PID factors: the limit last
+// asked for, or, when none has been asked for since start-up, the device's
+// own limit as command 22 read it, so that new factors never reset the limit.
+float limitSentWithPid(const COMThread &link)
+{
+    return link.freq_diffLimit_newValue != 0.0 ? float(link.freq_diffLimit_newValue) : link.currentFreqLimit;
+}
+
+// Command 24: new integral, proportional and derivative factor, then the limit.
+void setPid(COMThread &link)
+{
+    const PidControlInfo &pid = link.pidControl_info;
+    const QByteArray payload = protocol::floatPayload({pid.newI, pid.newP, pid.newD, limitSentWithPid(link)});
+    const auto reply = link.commandExchange(buildRequest('f', '1', '0', payload), kRegulatorPayload, "f");
+    if (replied(reply))
+        emit link.debugInfo(COMThread::tr("Set new PID factors command was successfully applied"), MessageColour::Blue);
+    else
+        reportSettingFailure(link, reply, COMThread::tr("Set new PID factors command has failed!"));
+}
+
+// Command 29.
+void returnToFactorySettings(COMThread &link)
+{
+    const auto reply = link.commandExchange(buildRequest('r', '1', '0'), kRegulatorPayload, "r");
+    if (replied(reply)) {
+        emit link.debugInfo(COMThread::tr("Return to factory settings command was successfully applied"),
+                            MessageColour::Black);
+    } else {
+        emit link.debugInfo(COMThread::tr("Return to factory settings command has failed!"), MessageColour::Red);
+    }
+}
+
+} // namespace
+
+void registerParameterCommands(COMThread &link)
+{
+    link.setCommandHandler(COMMAND_SET_QUAL_INTERVALS, [&link] { setQualificationIntervals(link); });
+    link.setCommandHandler(COMMAND_GET_REGULATOR, [&link] { readRegulator(link); });
+    link.setCommandHandler(COMMAND_SET_PID, [&link] { setPid(link); });
+    link.setCommandHandler(COMMAND_FACTORY_RESET, [&link] { returnToFactorySettings(link); });
+}

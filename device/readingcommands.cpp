@@ -1,0 +1,53 @@
+#include "readingcommands.h"
+
+#include "commandreport.h"
+#include "comthread.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kChannels = 4;
+
+// '6' `which` '0': one float32 at reply byte 8; the echo is not checked.
+std::optional<float> readValue(COMThread &link, char which)
+{
+    const auto reply = link.commandExchange(protocol::buildRequest('6', which, '0'), 4);
+    if (!replied(reply))
+        return std::nullopt;
+    return protocol::readFloat(reply.bytes, 8);
+}
+
+void readVoltage(COMThread &link)
+{
+    if (const std::optional<float> voltage = readValue(link, '1'))
+        emit link.updateVoltageValue(QString::number(*voltage, 'f', 2));
+}
+
+// The graphs get 0 for a channel without signal.
+void readTemperature(COMThread &link)
+{
+    const std::optional<float> temperature = readValue(link, '8');
+    if (!temperature)
+        return;
+    emit link.updateTemperatureValue(*temperature);
+
+    const ADJ_STATE adj = link.adjStateRecord();
+    const SyncControlInfo sync = link.syncControlSnapshot();
+    QList<double> rfd;
+    QList<double> rfdeg;
+    for (int i = 0; i < kChannels; ++i) {
+        const bool present = sync.stat[i] != 0;
+        rfd.append(present ? double(adj.rfd[i]) : 0.0);
+        rfdeg.append(present ? double(adj.rfdeg[i]) : 0.0);
+    }
+    emit link.updateValuesForGraphics(*temperature, rfd, rfdeg);
+}
+
+} // namespace
+
+void registerReadingCommands(COMThread &link)
+{
+    link.setCommandHandler(COMMAND_GET_VOLTAGE, [&link] { readVoltage(link); });
+    link.setCommandHandler(COMMAND_GET_TEMPERATURE, [&link] { readTemperature(link); });
+}

@@ -1,0 +1,110 @@
+#include "smoothsteering.h"
+
+#include "commandreport.h"
+#include "comthread.h"
+#include "steering.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kAttempts = 5;
+constexpr float kOffsetLimit = 1e-8f;
+constexpr double kEchoTolerance = 2e-16;
+} // namespace
+
+SmoothSteering::SmoothSteering(COMThread &link) : m_link(link) {}
+
+void SmoothSteering::reset()
+{
+    m_active.store(false);
+    m_abortRequested.store(false);
+    m_counter = 0;
+}
+
+void SmoothSteering::start()
+{
+    if (m_active.load()) {
+        emit m_link.debugInfo(COMThread::tr("Can't apply steering. Steering is in progress already"),
+                              MessageColour::Red);
+        return;
+    }
+    m_abortRequested.store(false);
+    m_counter = 0;
+    m_stepCount = m_link.smartControl_info.numOfControls;
+    m_stepInterval = m_link.smartControl_info.timeInterval;
+    m_active.store(true);
+    emit m_link.windowInfo(COMThread::tr("Smooth steering is started"), MessageColour::Black);
+}
+
+void SmoothSteering::abort()
+{
+    // The loop resets the step counter and start time at its next step; only
+    // the flags cross the threads.
+    m_abortRequested.store(true);
+    m_active.store(false);
+    emit m_link.windowInfo(COMThread::tr("Smooth steering is aborted by the user"), MessageColour::Black);
+}
+
+bool SmoothSteering::writeOffset(float offset)
+{
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        const auto reply = m_link.commandExchange(protocol::buildRequest('m', '1', '0', protocol::floatPayload({offset})),
+                                                  4, "m1");
+        if (replied(reply)) {
+            const float echoed = protocol::readFloat(reply.bytes, 8);
+            if (std::fabs(double(offset) - double(echoed)) < kEchoTolerance) {
+                m_link.updateAdjState([echoed](ADJ_STATE &r) { r.Offset = echoed; });
+                ++m_counter;
+                emit m_link.updateSmartControlIteration(m_counter);
+                emit m_link.debugInfo(COMThread::tr("offset is ") + QString::number(echoed, 'g', 6),
+                                      MessageColour::Black);
+                return true;
+            }
+            emit m_link.debugInfo(COMThread::tr("wrong offset ") + QString::number(echoed, 'g', 6), MessageColour::Red);
+        }
+        emit m_link.debugInfo(COMThread::tr("Failed in attemp # ") + QString::number(attempt), MessageColour::Red);
+    }
+    return false;
+}
+
+void SmoothSteering::finish(const QDateTime &now)
+{
+    m_startTime = now;
+    m_active.store(false);
+    m_counter = 0;
+    emit m_link.windowInfo(COMThread::tr("Smooth steering is finished"), MessageColour::Black);
+}
+
+void SmoothSteering::step(const QDateTime &now)
+{
+    if (m_abortRequested.exchange(false)) {
+        m_startTime = now;
+        m_counter = 0;
+    }
+    if (!m_active.load())
+        return;
+
+    // Whole wall-clock seconds since the first step.
+    if (m_counter > 0
+        && now.toSecsSinceEpoch() - m_startTime.toSecsSinceEpoch() < qint64(m_stepInterval) * m_counter)
+        return;
+    const float present = m_link.adjStateRecord().Offset;
+    if (m_counter == 0) {
+        m_startTime = now;
+        m_phaseTerm = -float(m_link.smartControl_info.phaseNewOffset);
+        m_offsetTerm = float(double(present) - m_link.smartControl_info.freqNewOffset);
+    }
+    if (m_counter >= m_stepCount) {
+        if (m_stepCount < 1)
+            finish(now); // nothing to do: a run of no steps ends at once
+        return;
+    }
+    const float size = steeringStep(m_counter, m_stepCount, m_phaseTerm, m_offsetTerm, m_stepInterval);
+    const float next = present - size;
+    if (std::fabs(next) >= kOffsetLimit) {
+        emit m_link.debugInfo(COMThread::tr("Wrong fdaq"), MessageColour::Red);
+        return;
+    }
+    if (writeOffset(next) && m_counter >= m_stepCount)
+        finish(now);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// A smooth correction run by the device link: command 5 starts it, the loop
+// calls step() once each new second, the main window can abort it.
+
+#include <QDateTime>
+#include <atomic>
+
+class COMThread;
+
+class SmoothSteering
+{
+public:
+    explicit SmoothSteering(COMThread &link);
+
+    void start();                  // command 5
+    void step(const QDateTime &now); // once per new second, before the status read
+    void abort();                  // from the GUI thread
+    void reset();                  // loop start
+    bool active() const { return m_active.load(); }
+
+private:
+    bool writeOffset(float offset);
+    void finish(const QDateTime &now);
+
+    COMThread &m_link;
+    std::atomic<bool> m_active{false};
+    std::atomic<bool> m_abortRequested{false};
+    int m_stepCount = 0;
+    int m_stepInterval = 0;
+    int m_counter = 0;
+    QDateTime m_startTime;
+    float m_phaseTerm = 0;
+    float m_offsetTerm = 0;
+};
