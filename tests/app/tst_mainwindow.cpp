@@ -1,10 +1,13 @@
 // Start-up and shut-down of the main window with its device-link thread.
 
+#include "aboutdialog.h"
 #include "apppaths.h"
+#include "simprocess.h"
 #include "comthread.h"
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -133,6 +136,40 @@ private slots:
         }
         QSettings s(root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
         QCOMPARE(s.value("Settings/ShowDebug").toString(), QStringLiteral("1"));
+        AppPaths::setAppDirForTesting(QString());
+    }
+
+    // Connected to the simulator: the device information reaches the about
+    // dialog and the window title carries the device and its serial number.
+    void connectsAndShowsTheDevice()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        writeFile(root.filePath("config/zodozTarvo.ini"),
+                  "[Settings]\nCOM=" + sim.linkPath().toUtf8() + "\nAnalyseAtStart=0\n");
+        {
+            MainWindow window;
+            window.show();
+            QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains("Connected to"), 10000);
+            QVERIFY(window.windowTitle().endsWith("Korvel-Tarvo #123 45"));
+            QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLineEdit *>("lineEdit_stat")->text() == "Synchronization OK", 10000);
+            aboutDialog *about = window.about();
+            QTRY_VERIFY_WITH_TIMEOUT(about->findChild<QLabel *>("serialNumber_lbl")->text() == "Serial number: 123 45", 10000);
+            about->on_showDevInfo();
+            QCOMPARE(about->findChild<QLabel *>("label")->text(),
+                     QStringLiteral("MICROSTEPPER COMBINER SYNTHESIZER\nKorvel-Tarvo"));
+            QVERIFY(about->findChild<QLabel *>("CPU_firmware_lbl")->text().startsWith("CPU Firmware version: "));
+            const QString shots = qEnvironmentVariable("QUELMAR_SCREENSHOTS");
+            if (!shots.isEmpty()) {
+                window.grab().save(shots + "/main-window-test.png");
+                about->grab().save(shots + "/about-device.png");
+            }
+            about->on_showProgInfo();
+            QVERIFY(about->findChild<QLabel *>("label_program")->text().contains("Version: 2.23.06.113"));
+            window.close();
+        }
         AppPaths::setAppDirForTesting(QString());
     }
 
