@@ -1,19 +1,14 @@
 #include "graphdatafile.h"
+#include "fixedwidth.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
 const char kLineEnd[] = "\r\n";
 constexpr int kFieldWidth = 20;
-
-QByteArray padded(const QByteArray &utf8, int width)
-{
-    return utf8.size() >= width ? utf8 : utf8 + QByteArray(width - utf8.size(), ' ');
-}
 
 QByteArray number(double value)
 {
@@ -63,28 +58,16 @@ QByteArray GraphDataFile::headerLine()
 QByteArray GraphDataFile::sampleLine(const Sample &sample)
 {
     const QDateTime local = QDateTime::fromSecsSinceEpoch(qint64(sample.time), Qt::LocalTime);
-    QByteArray line = padded(local.toString(QStringLiteral("hh:mm:ss")).toUtf8(), kFieldWidth);
-    line += padded(number(sample.temperature), kFieldWidth);
+    QByteArray line = padRight(local.toString(QStringLiteral("hh:mm:ss")).toUtf8(), kFieldWidth);
+    line += padRight(number(sample.temperature), kFieldWidth);
     for (double value : sample.rfd)
-        line += padded(number(value), kFieldWidth);
+        line += padRight(number(value), kFieldWidth);
     for (double value : sample.rfdeg)
-        line += padded(number(value), kFieldWidth);
+        line += padRight(number(value), kFieldWidth);
     return line + kLineEnd;
 }
 
 QByteArray GraphDataFile::formatColumns(const QString &format, const QStringList &fields)
 {
-    static const QRegularExpression field(QStringLiteral("%-(\\d+)s"));
-    QByteArray out;
-    int at = 0;
-    int next = 0;
-    auto it = field.globalMatch(format);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += format.mid(at, m.capturedStart() - at).toUtf8();
-        out += padded(fields.value(next++).toUtf8(), m.captured(1).toInt());
-        at = m.capturedEnd();
-    }
-    out += format.mid(at).toUtf8();
-    return out;
+    return formatFields(format, fields);
 }
