@@ -219,9 +219,9 @@ void MainWindow::wireMenus()
     connect(this, &MainWindow::translate, m_autoConnectForm, &AutoConnectForm::translate);
 
     // Entries whose windows are not there yet.
-    for (QAction *action : {ui->actionSmooth_Correction, ui->actionDeveloper_mode,
-                            ui->actionTestMaster, ui->actionPID_factors, ui->actionSet_serial_number,
-                            ui->actionParam, ui->actionJournal, ui->actionReset,
+    for (QAction *action : {ui->actionDeveloper_mode,
+                            ui->actionTestMaster, ui->actionSet_serial_number,
+                            ui->actionParam, ui->actionReset,
                             ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport})
         action->setEnabled(false);
     emit translate();

@@ -48,6 +48,7 @@ void MainWindow::createControlWindow()
     connect(m_link, &COMThread::setNumberOfJournalRec, m_settings, &Settings::setNumberOfJournalRec);
     connect(m_link, &COMThread::setNumberOfReadyRec, m_settings, &Settings::setNumberOfReadyRec);
     connect(m_link, &COMThread::historyFileIsReady, m_settings, &Settings::historyFileIsReady);
+    connect(m_link, &COMThread::historyDownloadFailed, m_settings, &Settings::historyDownloadFailed);
     connect(m_link, &COMThread::currentOffset_1PPS_isReady, m_settings, &Settings::currentOffset_1PPS_isReady);
     connect(m_link, &COMThread::updateCurrentFreqLimit, m_settings, &Settings::updateCurrentFreqLimit);
     connect(m_link, &COMThread::updateSmartControlIteration, m_settings, &Settings::updateSmartControlIteration);
@@ -59,6 +60,9 @@ void MainWindow::createControlWindow()
     connect(m_status, &StatusDisplay::set_offsetControl_curValues, m_settings,
             &Settings::set_offsetControl_curValues);
     connect(this, &MainWindow::smartControlIsFinished, m_settings, &Settings::smartControlIsFinished);
+    // Cancel on the smooth correction page: the link's stop request only sets
+    // its flags, so it is called here, on the GUI thread.
+    connect(m_settings, &Settings::stopSmartControl, this, [this] { m_link->stopSmartControl(); });
     connect(this, &MainWindow::translate, m_settings, &Settings::translate);
 
     // The Control button: the device clock is read afresh for the window.
@@ -76,6 +80,9 @@ void MainWindow::createControlWindow()
     connect(ui->action1PPS_Synchronization, &QAction::triggered, m_settings, &Settings::myShow_1PPS);
     connect(ui->actionFrequency_Diff_Limit, &QAction::triggered, m_settings, &Settings::myShow_freqDiff);
     connect(ui->actionDate_and_Time, &QAction::triggered, m_settings, &Settings::myShow_dateTime);
+    connect(ui->actionSmooth_Correction, &QAction::triggered, m_settings, &Settings::myShow_sm);
+    connect(ui->actionJournal, &QAction::triggered, m_settings, &Settings::myShow_journal);
+    connect(ui->actionPID_factors, &QAction::triggered, m_settings, &Settings::myShow_PID);
 }
 
 void MainWindow::closeControlWindow()

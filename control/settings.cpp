@@ -1,11 +1,16 @@
 #include "settings.h"
 #include "ui_settings.h"
 
+#include "avecontrol_command.h"
 #include "commands.h"
 #include "datetime_command.h"
 #include "freqdifflim_command.h"
+#include "journal_command.h"
 #include "offset_command.h"
+#include "pid_coef_command.h"
 #include "pps_sync_command.h"
+#include "qual_interval_command.h"
+#include "scontrol_command.h"
 #include "synchr_command.h"
 
 #include <QDebug>
@@ -53,6 +58,11 @@ void Settings::deletePages()
     m_freqDiff = nullptr;
     m_pps = nullptr;
     m_dateTime = nullptr;
+    m_smooth = nullptr;
+    m_qualification = nullptr;
+    m_journal = nullptr;
+    m_ave = nullptr;
+    m_pid = nullptr;
 }
 
 void Settings::setRowPage(int row, QWidget *page, std::function<void()> show)
@@ -87,24 +97,40 @@ void Settings::createPages(const ControlRecords &records, const ControlOptions &
     // Creation order: RFDEG limit, (smooth correction), mode, offset, 1PPS,
     // date and time, (qualification, journal, AVE, PID factors).
     m_freqDiff = new FREQDIFFlim_command(records.freqDiffLimitNewValue, records.currentFreqLimit, ui->widget);
+    m_smooth = new SCONTROL_command(records.smartControl, records.freqNewOffset, ui->widget);
     m_synchr = new SYNCHR_command(records.syncControl, records.requestLock, ui->widget);
     m_offset = new OFFSET_command(records.phaseControl, records.freqNewOffset, records.driftNewOffset,
                                   records.clock, ui->widget);
     m_pps = new PPS_SYNC_command(records.ppsControl, ui->widget);
     m_dateTime = new DATETIME_command(records.timeDifference, records.dateDifference, records.lastTimeUpdate,
                                       records.clock, ui->widget);
+    m_qualification = new QUAL_INTERVAL_command(records.qualInterval, ui->widget);
+    m_journal = new JOURNAL_command(records.journalFolder, ui->widget);
+    m_journal->setFolder(m_journalFolder);
+    m_ave = new AVECONTROL_command(records.aveControl, ui->widget);
+    m_pid = new PID_coef_command(records.pidControl, ui->widget);
 
     setRowPage(ModeRow, m_synchr, [this] { m_synchr->myShow(); });
     setRowPage(OffsetRow, m_offset, [this] { m_offset->myShow(); });
+    setRowPage(SmoothRow, m_smooth);
     setRowPage(FreqDiffRow, m_freqDiff);
     setRowPage(PpsRow, m_pps, [this] { m_pps->myShow(); });
     setRowPage(DateTimeRow, m_dateTime, [this] { m_dateTime->myShow(); });
+    setRowPage(QualificationRow, m_qualification);
+    setRowPage(JournalRow, m_journal, [this] { m_journal->myShow(); });
+    setRowPage(AveRow, m_ave, [this] { m_ave->myShow(); });
+    setRowPage(PidRow, m_pid, [this] { m_pid->myShow(); });
 
     wirePage(this, m_freqDiff);
+    wirePage(this, m_smooth);
     wirePage(this, m_synchr);
     wirePage(this, m_offset);
     wirePage(this, m_pps);
     wirePage(this, m_dateTime);
+    wirePage(this, m_qualification);
+    wirePage(this, m_journal);
+    wirePage(this, m_ave);
+    wirePage(this, m_pid);
     connect(m_dateTime, &DATETIME_command::updateTimeDifference, this, &Settings::updateTimeDifference);
     connect(this, &Settings::newTimeDifferenceIsReady, m_dateTime, &DATETIME_command::newTimeDifferenceIsReady);
     connect(this, &Settings::set_offsetControl_curValues, m_offset, &OFFSET_command::set_offsetControl_curValues);
@@ -112,6 +138,22 @@ void Settings::createPages(const ControlRecords &records, const ControlOptions &
     connect(this, &Settings::initSignalEstIsON, m_synchr, &SYNCHR_command::initSignalEstIsON_slot);
     connect(this, &Settings::currentOffset_1PPS_isReady, m_pps, &PPS_SYNC_command::currentOffset_1PPS_isReady);
     connect(this, &Settings::updateCurrentFreqLimit, m_freqDiff, &FREQDIFFlim_command::updateCurrentLimit);
+    connect(this, &Settings::set_offsetControl_curValues, m_smooth, &SCONTROL_command::set_smartControl_curValues);
+    connect(this, &Settings::updateSmartControlIteration, m_smooth,
+            &SCONTROL_command::updateSmartControlIteration);
+    connect(this, &Settings::smartControlIsFinished, m_smooth, &SCONTROL_command::smartControlIsFinished);
+    connect(m_smooth, &SCONTROL_command::stopSmartControl, this, &Settings::stopSmartControl);
+    connect(m_smooth, &SCONTROL_command::set_newFreqOffsetCurValue, m_offset,
+            &OFFSET_command::set_newFreqOffsetCurValue);
+    connect(this, &Settings::setNumberOfJournalRec, m_journal, &JOURNAL_command::setNumberOfJournalRec);
+    connect(this, &Settings::setNumberOfReadyRec, m_journal, &JOURNAL_command::setNumberOfReadyRec);
+    connect(this, &Settings::historyFileIsReady, m_journal, &JOURNAL_command::historyFileIsReady);
+    connect(this, &Settings::historyDownloadFailed, m_journal, &JOURNAL_command::historyDownloadFailed);
+    connect(this, &Settings::loadHistory, m_journal, &JOURNAL_command::loadHistory);
+    connect(m_journal, &JOURNAL_command::folderChosen, this, [this](const QString &folder) {
+        m_journalFolder = folder;
+    });
+    connect(this, &Settings::updateCurrentPID, m_pid, &PID_coef_command::updateCurrentPID);
 
     setWindowIcon(QIcon(QStringLiteral(":/pic/icon2016_Tarvo.ico")));
     showConfiguredRows(options);
@@ -200,6 +242,8 @@ void Settings::placeOnFirstShow()
     const QString folder = m_configuredJournalFolder;
     if (!folder.isEmpty() && (QDir(folder).exists() || QDir().mkpath(folder)))
         m_journalFolder = folder;
+    if (m_journal)
+        m_journal->setFolder(m_journalFolder);
 }
 
 void Settings::myShow()
@@ -274,6 +318,8 @@ void Settings::hideEvent(QHideEvent *event)
             m_dateTime->stopUpdateTimer();
         if (m_pps)
             m_pps->close();
+        if (m_ave)
+            m_ave->stopRefresh();
     }
     QDialog::hideEvent(event);
 }

@@ -17,10 +17,15 @@
 namespace Ui {
 class Settings;
 }
+class AVECONTROL_command;
 class DATETIME_command;
 class FREQDIFFlim_command;
+class JOURNAL_command;
 class OFFSET_command;
+class PID_coef_command;
 class PPS_SYNC_command;
+class QUAL_INTERVAL_command;
+class SCONTROL_command;
 class SYNCHR_command;
 
 class Settings : public QDialog
@@ -82,6 +87,7 @@ signals:
     void setNumberOfJournalRec(int number);
     void setNumberOfReadyRec(int number);
     void historyFileIsReady(QString file_name);
+    void historyDownloadFailed();
     void loadHistory();
     void currentOffset_1PPS_isReady();
     void updateSmartControlIteration(int currentIter);
@@ -126,6 +132,11 @@ private:
     FREQDIFFlim_command *m_freqDiff = nullptr;
     PPS_SYNC_command *m_pps = nullptr;
     DATETIME_command *m_dateTime = nullptr;
+    SCONTROL_command *m_smooth = nullptr;
+    QUAL_INTERVAL_command *m_qualification = nullptr;
+    JOURNAL_command *m_journal = nullptr;
+    AVECONTROL_command *m_ave = nullptr;
+    PID_coef_command *m_pid = nullptr;
 
     bool m_placed = false;
     QPoint m_configuredPosition;

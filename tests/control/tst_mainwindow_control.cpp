@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("RFDEG Limit") << "actionFrequency_Diff_Limit" << 3;
         QTest::newRow("1PPS Synchronization") << "action1PPS_Synchronization" << 4;
         QTest::newRow("Date and time") << "actionDate_and_Time" << 5;
+        QTest::newRow("Smooth correction") << "actionSmooth_Correction" << 2;
+        QTest::newRow("Journal") << "actionJournal" << 7;
     }
     void menuEntries()
     {
@@ -157,6 +159,7 @@ private slots:
         QSignalSpy ready(control(), &Settings::setNumberOfReadyRec);
         QSignalSpy file(control(), &Settings::historyFileIsReady);
         QSignalSpy iteration(control(), &Settings::updateSmartControlIteration);
+        QSignalSpy failed(control(), &Settings::historyDownloadFailed);
         emit link()->updateCurrentFreqLimit();
         emit link()->updatePID(0.2f, 0.3f, 0.0f);
         emit link()->newTimeDifferenceIsReady();
@@ -165,6 +168,7 @@ private slots:
         emit link()->setNumberOfReadyRec(4);
         emit link()->historyFileIsReady("j.txt");
         emit link()->updateSmartControlIteration(3);
+        emit link()->historyDownloadFailed();
         QTRY_COMPARE(limit.size(), 1);
         QTRY_COMPARE(pid.size(), 1);
         QCOMPARE(pid[0][1].toFloat(), 0.3f);
@@ -174,6 +178,7 @@ private slots:
         QTRY_COMPARE(ready.size(), 1);
         QTRY_COMPARE(file.size(), 1);
         QTRY_COMPARE(iteration.size(), 1);
+        QTRY_COMPARE(failed.size(), 1);
     }
 
     void positionAndJournalFolderWrittenBack()

@@ -1,12 +1,16 @@
 // The control window: its menu rows, the page switching, the opening steps,
 // the relay of notifications, position and journal folder, closing.
 
+#include "avecontrol_command.h"
 #include "commands.h"
 #include "controltesthelpers.h"
 #include "datetime_command.h"
 #include "freqdifflim_command.h"
+#include "journal_command.h"
 #include "offset_command.h"
+#include "pid_coef_command.h"
 #include "pps_sync_command.h"
+#include "scontrol_command.h"
 #include "settings.h"
 #include "synchr_command.h"
 
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -186,18 +191,17 @@ private slots:
             QCOMPARE(menu()->isRowHidden(row), hidden.contains(row));
     }
 
-    // The pages of rows 2, 6, 7, 8 and 10 come with their own windows; until
-    // then their rows cannot be chosen.
+    // The IRIG row has no page; it cannot be chosen.
     void rowsWithoutAPageCannotBeChosen()
     {
         make(options(true, true, true));
         m_window->myShow_offset();
-        for (int row : {2, 6, 7, 8, 10}) {
+        for (int row : {9}) {
             QVERIFY(!(menu()->item(row, 0)->flags() & Qt::ItemIsEnabled));
             m_window->on_menu_tabWidget_cellClicked(row);
             QCOMPARE(visiblePages(), QList<QWidget *>{page<OFFSET_command>()});
         }
-        for (int row : {0, 1, 3, 4, 5})
+        for (int row : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10})
             QVERIFY(menu()->item(row, 0)->flags() & Qt::ItemIsEnabled);
     }
 
@@ -410,6 +414,83 @@ private slots:
         QCOMPARE(commands.size(), 1);
         QCOMPARE(commands[0][0].toInt(), int(COMMAND_1PPS_SYNC));
         QCOMPARE(clockRead.size(), 1);
+    }
+
+    // The journal page follows the link's download reports, takes the
+    // configured folder at the first opening, and hands a chosen folder back
+    // for the write-back; the PID page shows the link's factors.
+    void journalAndPidRelays()
+    {
+        QTemporaryDir root;
+        const QString configured = root.filePath("journals");
+        make(options(false, false, true));
+        m_window->setConfiguredPlacement(QPoint(0, 0), configured);
+        m_window->myShow_journal();
+        auto *journal = page<JOURNAL_command>();
+        QVERIFY(journal->isVisible());
+        QCOMPARE(journal->findChild<QLineEdit *>("jour_location_lineEdit")->text(), configured);
+
+        QSignalSpy commands(m_window, &Settings::sendCommand);
+        journal->findChild<QPushButton *>("jour_upload_pBtn")->click();
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands[0][0].toInt(), int(COMMAND_GET_HISTORY));
+        QCOMPARE(m_area->journal, configured);
+        emit m_window->setNumberOfJournalRec(4);
+        emit m_window->setNumberOfReadyRec(4);
+        QCOMPARE(journal->findChild<QLabel *>("jour_label")->text(), QStringLiteral("Successfully loaded!"));
+        emit m_window->historyDownloadFailed();
+        QCOMPARE(journal->findChild<QLabel *>("jour_label")->text(), QStringLiteral("Loading failed!"));
+
+        // The daily download goes out through the page.
+        emit m_window->loadHistory();
+        QCOMPARE(commands.size(), 2);
+        QCOMPARE(commands[1][0].toInt(), int(COMMAND_GET_HISTORY));
+
+        m_window->setPidRowVisible(true);
+        m_window->myShow_PID();
+        emit m_window->updateCurrentPID(0.25f, 1.5f, 0.0f);
+        QCOMPARE(page<PID_coef_command>()->findChild<QLineEdit *>("integral_current_line")->text(),
+                 QStringLiteral("1.5"));
+    }
+
+    // The smooth correction page: the device's offset in, the run's reports
+    // in, the stop request out, and the new offset on to the offset page.
+    void smoothCorrectionRelays()
+    {
+        make(options(false, false, false));
+        m_window->myShow_sm();
+        auto *smooth = page<SCONTROL_command>();
+        QVERIFY(smooth->isVisible());
+        emit m_window->set_offsetControl_curValues(2e-12f, 0.0f);
+        QCOMPARE(smooth->findChild<QLineEdit *>("sm_freqCurOffset_line")->text(), QString::number(2e-12f, 'g', 6));
+
+        QSignalSpy commands(m_window, &Settings::sendCommand);
+        QSignalSpy stop(m_window, &Settings::stopSmartControl);
+        smooth->findChild<QLineEdit *>("sm_freqNewOffset_line")->setText("5e-12");
+        smooth->findChild<QPushButton *>("sm_apply_pBtn")->click();
+        smooth->findChild<QPushButton *>("ok_pBtn")->click();
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands[0][0].toInt(), int(COMMAND_SMART_CONTROL));
+        QCOMPARE(m_area->smart.freqNewOffset, 5e-12);
+        QCOMPARE(page<OFFSET_command>()->findChild<QLineEdit *>("freq_curOffset_line")->text(),
+                 QStringLiteral("5e-12"));
+
+        emit m_window->updateSmartControlIteration(1);
+        QCOMPARE(smooth->findChild<QLabel *>("currentIter_lbl")->text(), QStringLiteral("Iteration: 1"));
+        smooth->findChild<QPushButton *>("cancel_pBtn")->click();
+        QCOMPARE(stop.size(), 1);
+        emit m_window->smartControlIsFinished();
+        QVERIFY(!smooth->isRunning());
+    }
+
+    void closingStopsTheAveRefresh()
+    {
+        make(options(false, true, false));
+        m_window->myShow();
+        m_window->on_menu_tabWidget_cellClicked(Settings::AveRow);
+        QVERIFY(page<AVECONTROL_command>()->isRefreshing());
+        m_window->close();
+        QVERIFY(!page<AVECONTROL_command>()->isRefreshing());
     }
 
     void translateReachesThePages()

@@ -1,0 +1,154 @@
+#include "avecontrol_command.h"
+#include "ui_avecontrol_command.h"
+
+#include "avevalue.h"
+#include "commands.h"
+#include "controlmessage.h"
+#include "valuerange.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QTimer>
+
+AVECONTROL_command::AVECONTROL_command(AveControlInfo *aveControl, QWidget *parent)
+    : QWidget(parent), ui(new Ui::AVECONTROL_command), m_ave(aveControl), m_timer(new QTimer(this))
+{
+    ui->setupUi(this);
+    m_newLines = {ui->newAVE_chan1_line, ui->newAVE_chan2_line, ui->newAVE_chan3_line, ui->newAVE_chan4_line};
+    m_warnings = {ui->warningAVE1_lbl, ui->warningAVE2_lbl, ui->warningAVE3_lbl, ui->warningAVE4_lbl};
+    m_actualLines = {ui->actualAVE_chan1_line, ui->actualAVE_chan2_line, ui->actualAVE_chan3_line,
+                     ui->actualAVE_chan4_line};
+    for (int channel = 0; channel < 4; ++channel)
+        connect(m_newLines[std::size_t(channel)], &QLineEdit::editingFinished, this,
+                [this, channel] { checkEntry(channel); });
+    m_timer->setInterval(kRefreshPeriodMs);
+    connect(m_timer, &QTimer::timeout, this, &AVECONTROL_command::update_AVE_curValues);
+    showActualValues();
+}
+
+AVECONTROL_command::~AVECONTROL_command()
+{
+    delete ui;
+}
+
+bool AVECONTROL_command::isRefreshing() const
+{
+    return m_timer->isActive();
+}
+
+void AVECONTROL_command::myShow()
+{
+    resetNewValues();
+    update_AVE_curValues();
+    const bool enabled = m_ave->deviceAveEnabled != 0;
+    ui->enabledAVE_chBox->setChecked(enabled);
+    ui->channels_groupBox->setEnabled(enabled);
+    m_timer->start();
+    show();
+}
+
+void AVECONTROL_command::update_AVE_curValues()
+{
+    emit sendCommand(COMMAND_GET_AVE_ENABLED);
+    emit sendCommand(COMMAND_GET_AVE);
+    showActualValues();
+}
+
+void AVECONTROL_command::showActualValues()
+{
+    for (std::size_t i = 0; i < m_actualLines.size(); ++i)
+        m_actualLines[i]->setText(QString::number(m_ave->currentAve[i], 'g', 6));
+}
+
+void AVECONTROL_command::stopRefresh()
+{
+    m_timer->stop();
+}
+
+void AVECONTROL_command::closeEvent(QCloseEvent *event)
+{
+    stopRefresh();
+    QWidget::closeEvent(event);
+}
+
+void AVECONTROL_command::checkEntry(int channel)
+{
+    const QString text = m_newLines[std::size_t(channel)]->text();
+    QLabel *warning = m_warnings[std::size_t(channel)];
+    if (parseEntry(text))
+        warning->clear();
+    else if (!text.isEmpty())
+        warning->setText(tr("Incorrect value!"));
+}
+
+void AVECONTROL_command::on_enabledAVE_chBox_clicked(bool checked)
+{
+    ui->channels_groupBox->setEnabled(checked);
+}
+
+void AVECONTROL_command::on_buttonBox_accepted()
+{
+    // The permission goes out first, whatever becomes of the values.
+    const bool wanted = ui->enabledAVE_chBox->isChecked();
+    if (wanted != (m_ave->deviceAveEnabled != 0)) {
+        m_ave->aveEnable = wanted ? 1 : 0;
+        emit sendCommand(COMMAND_SET_AVE_ENABLED);
+    }
+    if (!wanted)
+        return;
+
+    std::array<float, 4> values{};
+    bool allRead = true;
+    bool allInRange = true;
+    for (std::size_t i = 0; i < m_newLines.size(); ++i) {
+        const std::optional<double> value = parseEntry(m_newLines[i]->text());
+        if (!value) {
+            allRead = false;
+            continue;
+        }
+        m_newLines[i]->setText(QString::number(*value, 'g', 6));
+        values[i] = float(*value);
+        allInRange = allInRange && aveValueAccepted(values[i]);
+    }
+    if (!allRead) {
+        showControlWarning(this, tr("Invalid value!"));
+        return;
+    }
+    if (!allInRange) {
+        showControlWarning(this, tr("AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21."));
+        return;
+    }
+
+    bool changed = false;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        changed = changed || values[i] != m_ave->currentAve[i];
+    if (changed) {
+        std::copy(values.begin(), values.end(), m_ave->newAve);
+        emit sendCommand(COMMAND_SET_AVE);
+        qDebug() << "COMMAND_SET_AVE:" << values[0] << values[1] << values[2] << values[3];
+    }
+    resetNewValues();
+}
+
+void AVECONTROL_command::on_cancel_pBtn_clicked()
+{
+    resetNewValues();
+    for (QLabel *warning : m_warnings)
+        warning->clear();
+}
+
+void AVECONTROL_command::resetNewValues()
+{
+    for (QLineEdit *line : m_newLines)
+        line->setText(QStringLiteral("0"));
+}
+
+void AVECONTROL_command::translate()
+{
+    std::array<QString, 4> warnings;
+    for (std::size_t i = 0; i < m_warnings.size(); ++i)
+        warnings[i] = m_warnings[i]->text();
+    ui->retranslateUi(this);
+    for (std::size_t i = 0; i < m_warnings.size(); ++i)
+        m_warnings[i]->setText(warnings[i]);
+}

@@ -1,0 +1,188 @@
+#include "journal_command.h"
+#include "ui_journal_command.h"
+
+#include "commands.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+QUrl journalFileUrl(const QString &fileName)
+{
+    // Doubled separators are dropped; the address is made from the path
+    // itself, so an absolute path does not gain a fourth slash.
+    QString path = fileName;
+    path.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return QUrl::fromLocalFile(path);
+}
+
+JOURNAL_command::JOURNAL_command(QString *journalFolder, QWidget *parent)
+    : QWidget(parent), ui(new Ui::JOURNAL_command), m_journalFolder(journalFolder), m_folder(QDir::currentPath())
+{
+    ui->setupUi(this);
+    ui->jour_progressBar->hide();
+    ui->jour_label->hide();
+    ui->jour_openFile_pBtn->hide();
+    ui->jour_location_lineEdit->setText(m_folder);
+
+    m_askCreate = [this](const QString &text) {
+        return QMessageBox::question(this, QCoreApplication::translate("Settings", "RurodovTarvo"), text,
+                                     QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+    };
+    m_open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+}
+
+JOURNAL_command::~JOURNAL_command()
+{
+    delete ui;
+}
+
+void JOURNAL_command::setFolder(const QString &folder)
+{
+    m_folder = folder;
+    ui->jour_location_lineEdit->setText(folder);
+}
+
+void JOURNAL_command::myShow()
+{
+    ui->jour_label->hide();
+    ui->jour_openFile_pBtn->hide();
+    // A download in progress keeps the folder it was started with.
+    if (!m_downloading)
+        ui->jour_location_lineEdit->setText(m_folder);
+    show();
+}
+
+void JOURNAL_command::on_jour_browse_pBtn_clicked()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Open Directory"), m_folder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (chosen.isEmpty())
+        return;
+    setFolder(chosen);
+    emit folderChosen(chosen);
+}
+
+void JOURNAL_command::on_jour_upload_pBtn_clicked()
+{
+    const QString location = ui->jour_location_lineEdit->text();
+    if (location.isEmpty())
+        return;
+    QDir dir(location);
+    const QString path = dir.absolutePath();
+    if (!dir.exists()) {
+        const QString question = tr("The folder ") + path + tr(" does not exist. \nWould you like to create it?");
+        if (m_askCreate(question))
+            QDir().mkpath(path);
+    }
+    if (!QDir(path).exists())
+        return;
+
+    *m_journalFolder = path;
+    emit sendCommand(COMMAND_GET_HISTORY);
+    ui->jour_label->hide();
+    ui->jour_openFile_pBtn->hide();
+    ui->jour_progressBar->setValue(0);
+    ui->jour_progressBar->show();
+    setDownloading(true);
+}
+
+void JOURNAL_command::setDownloading(bool downloading)
+{
+    m_downloading = downloading;
+    ui->jour_upload_pBtn->setEnabled(!downloading);
+    ui->jour_browse_pBtn->setEnabled(!downloading);
+    ui->jour_clear_pBtn->setEnabled(!downloading);
+    ui->jour_location_lineEdit->setReadOnly(downloading);
+}
+
+void JOURNAL_command::showResult(Result result)
+{
+    m_result = result;
+    ui->jour_progressBar->hide();
+    ui->jour_openFile_pBtn->setVisible(result == Result::Loaded);
+    switch (result) {
+    case Result::None:
+        ui->jour_label->clear();
+        break;
+    case Result::Empty:
+        ui->jour_label->setStyleSheet(QStringLiteral("QLabel{color:black;}"));
+        ui->jour_label->setText(tr("No records in the history"));
+        break;
+    case Result::Loaded:
+        ui->jour_label->setStyleSheet(QStringLiteral("QLabel{color:green;}"));
+        ui->jour_label->setText(tr("Successfully loaded!"));
+        break;
+    case Result::Failed:
+        ui->jour_label->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+        ui->jour_label->setText(tr("Loading failed!"));
+        break;
+    }
+    ui->jour_label->setVisible(result != Result::None);
+    setDownloading(false);
+}
+
+void JOURNAL_command::setNumberOfJournalRec(int number)
+{
+    qDebug() << "this is number of ALL rec = " << number;
+    if (number > 0) {
+        ui->jour_progressBar->setMaximum(number);
+        ui->jour_progressBar->show();
+        ui->jour_label->hide();
+        ui->jour_openFile_pBtn->hide();
+    } else if (number == 0) {
+        showResult(Result::Empty);
+    }
+}
+
+void JOURNAL_command::setNumberOfReadyRec(int number)
+{
+    ui->jour_progressBar->setValue(number);
+    if (number == ui->jour_progressBar->maximum())
+        showResult(Result::Loaded);
+}
+
+void JOURNAL_command::historyFileIsReady(const QString &file_name)
+{
+    qDebug() << "file name = " << file_name;
+    m_fileName = file_name;
+}
+
+void JOURNAL_command::historyDownloadFailed()
+{
+    // The link reports zero records before this; the failure replaces the
+    // empty-journal text.
+    showResult(Result::Failed);
+}
+
+void JOURNAL_command::on_jour_openFile_pBtn_clicked()
+{
+    const QUrl url = journalFileUrl(m_fileName);
+    qDebug() << "path = " << url;
+    m_open(url);
+}
+
+void JOURNAL_command::on_jour_clear_pBtn_clicked()
+{
+    emit sendCommand(COMMAND_CLEAR_HISTORY);
+    ui->jour_label->hide();
+    ui->jour_openFile_pBtn->hide();
+}
+
+void JOURNAL_command::loadHistory()
+{
+    if (!m_journalFolder->isEmpty() && QDir(*m_journalFolder).exists())
+        emit sendCommand(COMMAND_GET_HISTORY);
+}
+
+void JOURNAL_command::translate()
+{
+    const QString location = ui->jour_location_lineEdit->text();
+    ui->retranslateUi(this);
+    ui->jour_location_lineEdit->setText(location);
+    if (!m_downloading && m_result != Result::None && ui->jour_label->isVisible())
+        showResult(m_result);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// "PID factors": the proportional, integral and derivative factors of the
+// device's frequency control loop. The device's parameters are read when the
+// page is shown and after every change.
+
+#include "requests.h"
+
+#include <QWidget>
+#include <array>
+
+namespace Ui {
+class PID_coef_command;
+}
+class QDoubleSpinBox;
+
+class PID_coef_command : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PID_coef_command(PidControlInfo *pidControl, QWidget *parent = nullptr);
+    ~PID_coef_command() override;
+
+signals:
+    void sendCommand(int number);
+
+public slots:
+    void myShow();
+    void updateCurrentPID(float PID_p, float PID_i, float PID_d);
+    void translate();
+
+private slots:
+    void on_ok_pBtn_clicked();
+    void on_cancel_pBtn_clicked();
+
+private:
+    void clearNewValues();
+
+    Ui::PID_coef_command *ui;
+    PidControlInfo *m_pid;
+    std::array<QDoubleSpinBox *, 3> m_newBoxes{};  // proportional, integral, derivative
+};

@@ -1,0 +1,126 @@
+// The PID factors page.
+
+#include "commands.h"
+#include "pid_coef_command.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestPidCoefCommand : public QObject
+{
+    Q_OBJECT
+
+    PidControlInfo m_pid;
+    PID_coef_command *m_page = nullptr;
+    QList<QPair<int, QVector<float>>> m_sent;  // command, new P, I, D at that moment
+
+    QDoubleSpinBox *box(const char *name) const { return m_page->findChild<QDoubleSpinBox *>(name); }
+    QList<QDoubleSpinBox *> boxes() const
+    {
+        return {box("proportion_new_dSpinBox"), box("integral_new_dSpinBox"), box("diff_new_dSpinBox")};
+    }
+    void enter(double p, double i, double d)
+    {
+        const double values[3] = {p, i, d};
+        for (int k = 0; k < 3; ++k) {
+            boxes()[k]->findChild<QLineEdit *>()->setText(QString::number(values[k]));
+            boxes()[k]->interpretText();
+        }
+    }
+    void click(const char *name) { m_page->findChild<QPushButton *>(name)->click(); }
+
+private slots:
+    void init()
+    {
+        m_pid = PidControlInfo{};
+        m_sent.clear();
+        m_page = new PID_coef_command(&m_pid);
+        connect(m_page, &PID_coef_command::sendCommand, this, [this](int number) {
+            m_sent.append({number, {m_pid.newP, m_pid.newI, m_pid.newD}});
+        });
+    }
+    void cleanup()
+    {
+        delete m_page;
+        m_page = nullptr;
+    }
+
+    void formAtCreation()
+    {
+        QCOMPARE(m_page->size(), QSize(585, 415));
+        for (QDoubleSpinBox *b : boxes()) {
+            QCOMPARE(b->minimum(), 0.0);
+            QCOMPARE(b->maximum(), 2.0);
+            QCOMPARE(b->singleStep(), 0.1);
+        }
+        for (const char *name : {"proportion_current_line", "integral_current_line", "diff_current_line"})
+            QVERIFY(m_page->findChild<QLineEdit *>(name)->isReadOnly());
+    }
+
+    void showingReadsTheFactors()
+    {
+        m_page->myShow();
+        QCOMPARE(m_sent.size(), 1);
+        QCOMPARE(m_sent[0].first, int(COMMAND_GET_REGULATOR));
+        QVERIFY(m_page->isVisible());
+    }
+
+    void send_data()
+    {
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("i");
+        QTest::addColumn<double>("d");
+        QTest::newRow("0.5, 0.1, 0") << 0.5 << 0.1 << 0.0;
+        QTest::newRow("2, 0, 1.3") << 2.0 << 0.0 << 1.3;
+    }
+    void send()
+    {
+        QFETCH(double, p);
+        QFETCH(double, i);
+        QFETCH(double, d);
+        enter(p, i, d);
+        click("ok_pBtn");
+        const QVector<float> factors{float(p), float(i), float(d)};
+        QCOMPARE(m_sent.size(), 2);
+        QCOMPARE(m_sent[0].first, int(COMMAND_SET_PID));
+        QCOMPARE(m_sent[0].second, factors);
+        QCOMPARE(m_sent[1].first, int(COMMAND_GET_REGULATOR));
+        for (QDoubleSpinBox *b : boxes())
+            QVERIFY(b->cleanText().isEmpty());
+    }
+
+    // After OK or Cancel the boxes are empty; OK then has no factors to send.
+    void emptyBoxesSendNothing_data()
+    {
+        QTest::addColumn<QString>("clearedBy");
+        QTest::newRow("ok") << "ok_pBtn";
+        QTest::newRow("cancel") << "cancel_pBtn";
+    }
+    void emptyBoxesSendNothing()
+    {
+        QFETCH(QString, clearedBy);
+        enter(0.5, 0.1, 0.2);
+        click(qPrintable(clearedBy));
+        m_sent.clear();
+        click("ok_pBtn");
+        QVERIFY(m_sent.isEmpty());
+        // One factor given again is not enough.
+        boxes()[0]->findChild<QLineEdit *>()->setText("0.3");
+        boxes()[0]->interpretText();
+        click("ok_pBtn");
+        QVERIFY(m_sent.isEmpty());
+    }
+
+    void currentFactorsShown()
+    {
+        m_page->updateCurrentPID(0.123456789f, 1.5f, 0.0f);
+        QCOMPARE(m_page->findChild<QLineEdit *>("proportion_current_line")->text(), QStringLiteral("0.123457"));
+        QCOMPARE(m_page->findChild<QLineEdit *>("integral_current_line")->text(), QStringLiteral("1.5"));
+        QCOMPARE(m_page->findChild<QLineEdit *>("diff_current_line")->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestPidCoefCommand)
+#include "tst_pid_coef_command.moc"
