@@ -1,0 +1,130 @@
+// The qualification, AVE and PID pages used as an operator would, with the
+// console connected to the simulator: the device's state changes.
+
+#include "apppaths.h"
+#include "avecontrol_command.h"
+#include "mainwindow.h"
+#include "pid_coef_command.h"
+#include "qual_interval_command.h"
+#include "scontrol_command.h"
+#include "settings.h"
+#include "simprocess.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestPagesDevice : public QObject
+{
+    Q_OBJECT
+
+    SimProcess m_sim;
+    QTemporaryDir m_root;
+    std::unique_ptr<MainWindow> m_window;
+
+    Settings *control() const { return m_window->findChild<Settings *>(); }
+    QJsonObject state() { return m_sim.dumpState(); }
+
+    static void ok(QWidget *page)
+    {
+        page->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
+        AppPaths::setAppDirForTesting(m_root.filePath("bin"));
+        QDir().mkpath(m_root.filePath("config"));
+        QSettings ini(m_root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+        ini.setValue("Settings/COM", m_sim.linkPath());
+        ini.setValue("Settings/AnalyseAtStart", 0);
+        ini.setValue("Settings/Qualification", 1);
+        ini.setValue("Settings/AVE", 1);
+        ini.setValue("Settings/PID", 1);
+        ini.sync();
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->windowTitle().contains("Connected to"), 10000);
+        QVERIFY(control());
+    }
+
+    void cleanupTestCase()
+    {
+        m_window->close();
+        m_window.reset();
+        AppPaths::setAppDirForTesting(QString());
+    }
+
+    void qualificationIntervals()
+    {
+        auto *page = control()->findChild<QUAL_INTERVAL_command *>();
+        QVERIFY(page);
+        page->findChild<QSpinBox *>("qualInt_chan1_sBox")->setValue(1200);
+        page->findChild<QSpinBox *>("qualInt_chan4_sBox")->setValue(32767);
+        ok(page);
+        QTRY_COMPARE_WITH_TIMEOUT(state().value("qualIntervals").toArray().at(0).toInt(), 1200, 5000);
+        QCOMPARE(state().value("qualIntervals").toArray().at(3).toInt(), 32767);
+    }
+
+    void pidFactors()
+    {
+        auto *page = control()->findChild<PID_coef_command *>();
+        QVERIFY(page);
+        page->findChild<QDoubleSpinBox *>("proportion_new_dSpinBox")->setValue(0.5);
+        page->findChild<QDoubleSpinBox *>("integral_new_dSpinBox")->setValue(0.1);
+        page->findChild<QDoubleSpinBox *>("diff_new_dSpinBox")->setValue(0.0);
+        page->findChild<QPushButton *>("ok_pBtn")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(float(state().value("pid").toObject().value("p").toDouble()), 0.5f, 5000);
+        QCOMPARE(float(state().value("pid").toObject().value("i").toDouble()), 0.1f);
+        // Command 22 follows and the page shows what the device now holds.
+        QTRY_COMPARE_WITH_TIMEOUT(page->findChild<QLineEdit *>("proportion_current_line")->text(), QStringLiteral("0.5"), 5000);
+    }
+
+    void smoothCorrectionRunsToTheEnd()
+    {
+        auto *page = control()->findChild<SCONTROL_command *>();
+        QVERIFY(page);
+        page->findChild<QLineEdit *>("sm_freqNewOffset_line")->setText("3e-13");
+        page->findChild<QSpinBox *>("sm_phaseNewOffset_sBox")->setValue(0);
+        auto *interval = page->findChild<QSpinBox *>("sm_timeInterval_sBox");
+        interval->setValue(interval->minimum());
+        page->findChild<QSpinBox *>("sm_numOfControls_sBox")->setValue(2);
+        page->findChild<QPushButton *>("sm_apply_pBtn")->click();
+        auto *okButton = page->findChild<QPushButton *>("ok_pBtn");
+        QVERIFY(okButton->isEnabled());
+        okButton->click();
+        auto *pane = m_window->findChild<QPlainTextEdit *>("plainTextEdit");
+        QTRY_VERIFY_WITH_TIMEOUT(pane->toPlainText().contains("Smooth steering is finished"),
+                                 10000 + 2000 * interval->value());
+        QVERIFY(pane->toPlainText().contains("Smooth steering is started"));
+        QVERIFY(qAbs(state().value("offset").toDouble() - 3e-13) < 1e-19);
+    }
+
+    void aveValues()
+    {
+        auto *page = control()->findChild<AVECONTROL_command *>();
+        QVERIFY(page);
+        auto *enable = page->findChild<QCheckBox *>("enabledAVE_chBox");
+        if (!enable->isChecked())
+            enable->click();
+        const QStringList values = {"2e-10", "0", "-3e-12", "0"};
+        for (int i = 0; i < 4; ++i)
+            page->findChild<QLineEdit *>(QStringLiteral("newAVE_chan%1_line").arg(i + 1))->setText(values[i]);
+        ok(page);
+        QTRY_VERIFY_WITH_TIMEOUT(state().value("aveEnabled").toBool(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(float(state().value("ave").toArray().at(0).toDouble()), 2e-10f, 5000);
+        QCOMPARE(float(state().value("ave").toArray().at(2).toDouble()), -3e-12f);
+    }
+};
+
+QTEST_MAIN(TestPagesDevice)
+#include "tst_pages_device.moc"
