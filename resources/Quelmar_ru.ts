@@ -1,4 +1,1820 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>AVECONTROL_command</name>
+    <message>
+        <source>AVE control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled AVE control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New AVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual AVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoConnectForm</name>
+    <message>
+        <source>Auto connecting ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse ports at every program start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COMThread</name>
+    <message>
+        <source>Set new AVE command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get AVE command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read AVE permission command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set new AVE status command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set new AVE command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get AVE command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read AVE permission command has failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set new AVE status command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include channel command has failed (channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include channel command was successfully applied (channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command failed! remove channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command has been applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable synchronization command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable synchronization command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable synchronization command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable synchronization command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set mode command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel status has been changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel status command failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command has failed! There is no PLL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command has failed! There is no Reservation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command has failed! The initial analysis of signals isn&apos;t ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command has failed! The new master isn&apos;t a reserve signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command has failed! There is no master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command has failed! Numbers of the old and new master are equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set master channel command has failed! Error in number of a channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read DETECT failed, message length = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read ADJ_CMD_STATE failed, message length = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read ADJ_STATE failed, message length = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read VAR_STRUCT failed, message length = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no 0x01 at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC1(coarce) = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC2(fine) = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase correction is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection is stopped by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK checksum! getDeviceInfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number change command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number change command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device announced %1 journal records; the first %2 are loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records in the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History has been downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 journal records did not arrive and are missing from the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History cleared successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear history failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New offset applied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New frequency offset command failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New frequency drift applied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New frequency drift command failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New limit applied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New limit command failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase correction is started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command applied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set new PID factors command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set new PID factors command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to factory settings command was successfully applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to factory settings command has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t apply steering. Steering is in progress already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth steering is started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth steering is aborted by the user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offset is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong offset </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed in attemp # </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth steering is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong fdaq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncronization is finished, delay is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncronization failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External 1PPS is not available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS delay is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time command failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New date applied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New time applied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectDialog</name>
+    <message>
+        <source>Device connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update and connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse ports at every program start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DATETIME_command</name>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time and date on device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time and date on computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change time (date) on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New time and date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a shift relative 
+computer time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FREQDIFFlim_command</name>
+    <message>
+        <source>RFDEG limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency difference limit value should be between 1e-13 and 1e-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphDataFile</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JOURNAL_command</name>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> does not exist. 
+Would you like to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records in the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully loaded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Switching on unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing signal 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing signal 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing signal 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing signal 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLL - on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 1 in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 2 in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 3 in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 4 in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 1 is removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 2 is removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 3 is removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 4 is removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLL - off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq. offset is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC2 is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC1 is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time is changed (before)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time is changed (after)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC power is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC power is disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC power in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC power in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band 10000 Hz - on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band 10 Hz - on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band 3 Hz - on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase jump exceeds limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS synch. - start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS synch. - finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq. trend value is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit on freq. diff. changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLL parameters are changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq. sample is removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change weight coeffs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight coeffs error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change 10ms freq. limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change priorities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priorities error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samp. filtering is ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samp. filtering is OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Tau for filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set interval of diff-tion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TS sync. error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start phase correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop phase correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase  corr. error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero phase moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invasion enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invasion disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change master signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User from front panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit local program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq. diff. exceeds lim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR sign. detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No input signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltmeter measuring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC1 error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC writing error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data bus error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSA reading error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control unit error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS counter reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS config. reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHECK CNF1PPS read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time is out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero weight coeffs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq limit exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal inclusion started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal inclusion finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal excluded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV@1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency trend:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time offset to external 1PPS (ns):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rurodoving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLL state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to factory settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessagePane</name>
+    <message>
+        <source>Smooth Correction is in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase Offset Correction is in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyMenu</name>
+    <message>
+        <source>Uncheck all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyMenu_Graph</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OFFSET_command</name>
+    <message>
+        <source>Phase offset correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency offset correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency trend correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frequency offset value range is:
+from -1.0e-8 to 1.0e-8 with step 1.0e-18.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drift offset value range is:
+from -8.64e-12 to 8.64e-12 with step 1.0e-18.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phase offset value range is:
+from -2147483 ns to 2147483 ns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency will be shifted on: 
+-1e-9 during </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency will be shifted on: 
+1e-9 during </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> during 1 s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency will be shifted on: 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s and  
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PID_coef_command</name>
+    <message>
+        <source>PID factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional PID factor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integral PID factor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative PID factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPS_SYNC_command</name>
+    <message>
+        <source>1PPS synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current offset (ns)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External 1 PPS status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>Save file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QUAL_INTERVAL_command</name>
+    <message>
+        <source>Qualification interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCONTROL_command</name>
+    <message>
+        <source>Smooth correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current freq. offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New freq. offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval between corrections (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of corrections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset increments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freq offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iteration: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Frequency offset value range is:
+from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SYNCHR_command</name>
+    <message>
+        <source>Mode, synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWITCHING mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGING mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization is ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority values must be unique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>RurodovTarvo. Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode, synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smooth correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualification interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVE control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRIG &amp; NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusDisplay</name>
+    <message>
+        <source>SWITCHING mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGING mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial signal estimation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial signal estimation, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synchronization!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACKUP 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACKUP 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACKUP 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNAVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog</name>
+    <message>
+        <source>Device information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvel-TarvoM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MICROSTEPPER COMBINER SYNTHESIZER
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Firmware version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparator version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outher Comparator version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLIS CPU version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSF version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control
+ Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>graphDialog</name>
+    <message>
+        <source>RurodovTarvo. Graphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update period (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD and RFDEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal temperature, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Refreshes the translation catalogues from the sources and forms: the
+# console's resources/Quelmar_{ru,en}.ts and the login dialog's
+# resources/authentication_{ru,en}.ts. Messages no longer in the code are
+# dropped; new ones arrive unfinished, to be translated. No line numbers are
+# kept, so a catalogue changes only when a text does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=${LUPDATE:-lupdate}
+
+console_sources=()
+for dir in app device rurodov control graphs help; do
+  [ -d "$dir" ] && console_sources+=("$dir")
+done
+for form in forms/*.ui; do
+  [ "$form" = forms/cmainwindow.ui ] || console_sources+=("$form")
+done
+
+"$lupdate" -no-obsolete -locations none -extensions cpp,h,ui "${console_sources[@]}" \
+  -ts resources/Quelmar_ru.ts resources/Quelmar_en.ts
+"$lupdate" -no-obsolete -locations none access forms/cmainwindow.ui \
+  -ts resources/authentication_ru.ts resources/authentication_en.ts
