@@ -1,18 +1,46 @@
 #pragma once
 
-// Folders of the console, all relative to the executable's folder (AppDir):
-// AppDir/../config, AppDir/../log, AppDir/../data, AppDir/doc.
+// Where the console keeps its files. One rule decides, from the executable's
+// folder (AppDir):
+//
+//  - beside the executable (a build tree, a self-contained copy):
+//      configuration AppDir/../config, logs AppDir/../log,
+//      data AppDir/../data, help AppDir/doc;
+//  - an installed console, recognised by its installed data folder
+//    AppDir/../share/quelmar (the install rules create it, a build tree never
+//    has it), uses the user's own places:
+//      configuration QStandardPaths::AppConfigLocation,
+//      logs AppDataLocation/log, data AppDataLocation/data,
+//      help <installed data folder>/doc,
+//    and starts from the installed default configuration
+//    <installed data folder>/config/zodozTarvo.ini.
+//
+// Nothing else builds these paths.
 
 #include <QString>
 
 namespace AppPaths {
 
+enum class Layout {
+    BesideExecutable,
+    PerUser,
+};
+
 // The executable's folder, or the folder set for tests.
 QString appDir();
-QString configDir();   // AppDir + "/../config"
-QString logDir();      // AppDir + "/../log"
-QString dataDir();     // AppDir + "/../data"
-QString docDir();      // AppDir + "/doc"
+// AppDir/../share/quelmar: the installed data folder (it may not exist).
+QString installedDataDir();
+Layout layout();
+
+QString configDir();
+QString logDir();
+QString dataDir();
+QString docDir();
+
+QString configFile();   // configDir() + "/zodozTarvo.ini"
+QString passwordFile(); // configDir() + "/passwords.ini"
+// The configuration an installed console starts from on its first start.
+QString defaultConfigFile();
 
 // Tests run the console's classes against a folder of their own.
 void setAppDirForTesting(const QString &dir);

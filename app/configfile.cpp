@@ -43,7 +43,7 @@ ConfigFile::ConfigFile(const QString &path) : m_path(path) {}
 
 QString ConfigFile::defaultPath()
 {
-    return AppPaths::configDir() + QStringLiteral("/zodozTarvo.ini");
+    return AppPaths::configFile();
 }
 
 ConfigValues ConfigFile::read() const

@@ -62,7 +62,7 @@ public:
     // Writes the keys marked as written back; everything else in the file stays.
     bool writeBack(const ConfigValues &values) const;
 
-    // AppDir + "/../config/zodozTarvo.ini"
+    // The configuration file where AppPaths puts it.
     static QString defaultPath();
 
 private:

@@ -11,6 +11,7 @@
 #include "messagepane.h"
 #include "parameterlog.h"
 #include "settings.h"
+#include "startupfolders.h"
 #include "statusdisplay.h"
 #include "version.h"
 
@@ -30,12 +31,16 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle(baseTitle());
 
+    // An installed console's first start: the default configuration.
+    StartupFolders folders;
+    folders.copyDefaultConfig();
+
     // 2. The login's accounts: admin and sec, the password file, rurodov.
     {
         QSettings access(m_configFile.path(), QSettings::IniFormat);
         CAuthentication *login = CAuthentication::instance();
         login->setBuiltInDigests(access);
-        login->loadUsers(AppPaths::configDir() + QStringLiteral("/passwords.ini"));
+        login->loadUsers(AppPaths::passwordFile());
         login->addBuiltInRurodov(access);
     }
 
@@ -64,7 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
         names[i]->setText(m_config.channelNames.value(i));
 
     // 7. The message log folder.
-    QDir().mkpath(AppPaths::logDir());
+    folders.createLogFolder();
 
     // 9. The device link in its own thread; 8. colours and channel fields.
     createDeviceLink();
@@ -87,6 +92,10 @@ MainWindow::MainWindow(QWidget *parent)
     // 20. Menus; 21. timers and logs.
     wireMenus();
     startTimers();
+
+    // The folders in use, and what could not be prepared.
+    for (const StartupFolders::Line &line : folders.messageLines())
+        on_debugInfo(line.text, line.colour);
 }
 
 MainWindow::~MainWindow()

@@ -1,6 +1,7 @@
 #include "unixsignalwatcher.h"
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,18 +11,22 @@ int g_fds[2] = {-1, -1};
 
 void onSignal(int number)
 {
+    const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     const ssize_t ignored = ::write(g_fds[0], &byte, 1);
     (void)ignored;
+    errno = savedErrno;
 }
 } // namespace
 
 UnixSignalWatcher::UnixSignalWatcher(QObject *parent) : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_fds) != 0)
+    // Non-blocking both ways: the handler never blocks on a full pipe, the
+    // reader drains whatever arrived.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_fds) != 0)
         return;
     m_notifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &UnixSignalWatcher::readSignal);
+    connect(m_notifier, &QSocketNotifier::activated, this, &UnixSignalWatcher::readSignals);
 
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -43,9 +48,9 @@ UnixSignalWatcher::~UnixSignalWatcher()
     }
 }
 
-void UnixSignalWatcher::readSignal()
+void UnixSignalWatcher::readSignals()
 {
     unsigned char byte = 0;
-    if (::read(g_fds[1], &byte, 1) == 1)
+    while (::read(g_fds[1], &byte, 1) == 1)
         emit terminationRequested(int(byte));
 }

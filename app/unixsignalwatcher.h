@@ -1,8 +1,10 @@
 #pragma once
 
-// Turns SIGINT and SIGTERM into a Qt signal in the GUI thread (self-pipe), so
-// Ctrl+C, a desktop logout or a service manager closes the console the same
-// way as its Exit entry does.
+// Turns SIGINT and SIGTERM into a Qt signal in the thread that owns the
+// watcher (self-pipe), so Ctrl+C, a desktop logout or a service manager stops
+// the program through its event loop: the console closes the way its Exit
+// entry does, the simulator removes its link on the way out. One watcher per
+// process.
 
 #include <QObject>
 
@@ -19,6 +21,6 @@ signals:
     void terminationRequested(int signalNumber);
 
 private:
-    void readSignal();
+    void readSignals();
     QSocketNotifier *m_notifier = nullptr;
 };

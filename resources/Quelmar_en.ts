@@ -1655,6 +1655,25 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
 </context>
 <context>
+    <name>StartupFolders</name>
+    <message>
+        <source>Folders in use: configuration %1, logs %2, data %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default configuration %1 copied to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy the default configuration %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusDisplay</name>
     <message>
         <source>SWITCHING mode</source>

@@ -1655,6 +1655,25 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
 </context>
 <context>
+    <name>StartupFolders</name>
+    <message>
+        <source>Folders in use: configuration %1, logs %2, data %3.</source>
+        <translation>Используемые папки: конфигурация %1, журналы %2, данные %3.</translation>
+    </message>
+    <message>
+        <source>Default configuration %1 copied to %2.</source>
+        <translation>Конфигурация по умолчанию %1 скопирована в %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the default configuration %1 to %2: %3</source>
+        <translation>Не удалось скопировать конфигурацию по умолчанию %1 в %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1: %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>StatusDisplay</name>
     <message>
         <source>SWITCHING mode</source>

@@ -9,6 +9,9 @@ packages=(
   qttools5-dev qttools5-dev-tools qhelpgenerator-qt5
   libqcustomplot-dev
   xvfb xauth fonts-dejavu-core imagemagick
+  # install test and Debian package: desktop entry, AppStream metainfo and man
+  # page checks; cpack's computed dependencies (dpkg-shlibdeps, file)
+  desktop-file-utils appstream groff-base dpkg-dev file
 )
 
 missing=()

@@ -5,9 +5,9 @@
 #include "controlinterpreter.h"
 #include "framelog.h"
 #include "ptylink.h"
-#include "signalwatcher.h"
 #include "simdevice.h"
 #include "simserver.h"
+#include "unixsignalwatcher.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -106,9 +106,9 @@ int main(int argc, char *argv[])
     SimServer server(link, device, log, parser.isSet(paceOption));
     ControlInterpreter interpreter(device);
     ControlChannel control(interpreter);
-    SignalWatcher signals_;
+    UnixSignalWatcher signals_;
     QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit);
-    QObject::connect(&signals_, &SignalWatcher::stopRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&signals_, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
 
     std::printf("quelmar-sim: ready %s\n", QFile::encodeName(link.linkPath()).constData());
     std::fflush(stdout);
