@@ -78,8 +78,14 @@ MainWindow::MainWindow(QWidget *parent)
     // 12, 13. Request defaults (set with the link) and the control window.
     createControlWindow();
 
+    // 14. The FLL state window.
+    createFllWindow();
+
     // 15. The graph window.
     createGraphWindow();
+
+    // 17. The serial number dialog.
+    createSerialNumberDialog();
 
     // 19. The about dialog.
     createAboutDialog();
@@ -220,8 +226,8 @@ void MainWindow::wireMenus()
 
     // Entries whose windows are not there yet.
     for (QAction *action : {ui->actionDeveloper_mode,
-                            ui->actionTestMaster, ui->actionSet_serial_number,
-                            ui->actionParam, ui->actionReset,
+                            ui->actionTestMaster,
+                            ui->actionReset,
                             ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport})
         action->setEnabled(false);
     emit translate();
@@ -384,6 +390,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_connectDialog->close();
     m_autoConnectForm->close();
     closeGraphWindow();
+    closeFllWindows();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }
@@ -409,5 +416,6 @@ void MainWindow::writeConfigBack()
         m_config.channelNames[i] = names[i]->text().simplified();
     storeControlConfig(m_config);
     storeGraphConfig(m_config);
+    storeFllConfig(m_config);
     m_configFile.writeBack(m_config);
 }

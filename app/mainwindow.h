@@ -17,6 +17,8 @@ class AutoConnectForm;
 class aboutDialog;
 class Settings;
 class graphDialog;
+class paramDialog;
+class SerialNumber;
 class COMThread;
 class ConnectDialog;
 class MessageLog;
@@ -90,6 +92,11 @@ private:
     void createGraphWindow();
     void closeGraphWindow();
     void storeGraphConfig(ConfigValues &config) const;
+    // The FLL state window and the serial-number dialog (mainwindow_fll.cpp).
+    void createFllWindow();
+    void createSerialNumberDialog();
+    void closeFllWindows();
+    void storeFllConfig(ConfigValues &config) const;
     void wireMenus();
     void startTimers();
     void setRequestDefaults();
@@ -113,5 +120,7 @@ private:
     AutoConnectForm *m_autoConnectForm = nullptr;
     Settings *m_settings = nullptr;
     graphDialog *m_graphs = nullptr;
+    paramDialog *m_fll = nullptr;
+    SerialNumber *m_serialNumberDialog = nullptr;
     std::unique_ptr<aboutDialog> m_about;
 };

@@ -1600,6 +1600,33 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
 </context>
 <context>
+    <name>SerialNumber</name>
+    <message>
+        <source>RurodovTarvo. Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect format!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>RurodovTarvo. Control</source>
@@ -1814,6 +1841,53 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Internal temperature, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paramDialog</name>
+    <message>
+        <source>RurodovTarvo. FLL state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC code 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC code 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional PID factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integral PID factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative PID factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC supply voltage value, V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal temperature value, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG Limit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

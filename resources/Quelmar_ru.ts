@@ -1600,6 +1600,33 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
 </context>
 <context>
+    <name>SerialNumber</name>
+    <message>
+        <source>RurodovTarvo. Serial number</source>
+        <translation>RurodovTarvo. Серийный номер</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Incorrect format!</source>
+        <translation>Неверный формат!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Записать</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>RurodovTarvo. Control</source>
@@ -1815,6 +1842,53 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Internal temperature, °C</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paramDialog</name>
+    <message>
+        <source>RurodovTarvo. FLL state</source>
+        <translation>RurodovTarvo. Состояние ЧАП</translation>
+    </message>
+    <message>
+        <source>DAC codes</source>
+        <translation>Коды ЦАП</translation>
+    </message>
+    <message>
+        <source>DAC code 1</source>
+        <translation>Код ЦАП 1</translation>
+    </message>
+    <message>
+        <source>DAC code 2</source>
+        <translation>Код ЦАП 2</translation>
+    </message>
+    <message>
+        <source>PID factors</source>
+        <translation>Коэффициенты ПИД</translation>
+    </message>
+    <message>
+        <source>Proportional PID factor</source>
+        <translation>Пропорциональный коэффициент</translation>
+    </message>
+    <message>
+        <source>Integral PID factor</source>
+        <translation>Интегральный коэффициент</translation>
+    </message>
+    <message>
+        <source>Derivative PID factor</source>
+        <translation>Дифференциальный коэффициент</translation>
+    </message>
+    <message>
+        <source>DC supply voltage value, V</source>
+        <translation>Напряжение питания, В</translation>
+    </message>
+    <message>
+        <source>Internal temperature value, °C</source>
+        <translation>Внутренняя температура, °C</translation>
+    </message>
+    <message>
+        <source>RFDEG Limit</source>
+        <translation>Предел RFDEG</translation>
     </message>
 </context>
 </TS>
