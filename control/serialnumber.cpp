@@ -41,7 +41,6 @@ void SerialNumber::updateSerialNumber(QString serialNumber)
     if (m_editing)
         return;
     qDebug() << "serialNumber = " << serialNumber;
-    m_received = serialNumber;
     ui->serialNum_line->setText(serialNumber);
 }
 
@@ -60,12 +59,8 @@ void SerialNumber::on_pushButton_cancel_clicked()
 
 void SerialNumber::startEditing()
 {
-    m_editing = true;
     m_beforeEditing = ui->serialNum_line->text();
-    ui->pushButton->setText(tr("Set"));
-    ui->serialNum_line->setStyleSheet(kEditingStyle);
-    ui->serialNum_line->setReadOnly(false);
-    ui->pushButton_cancel->show();
+    showState(true);
     ui->serialNum_line->setFocus();
 }
 
@@ -90,13 +85,19 @@ void SerialNumber::setNumber()
 
 void SerialNumber::showNumber(const QString &text)
 {
-    m_editing = false;
-    ui->pushButton->setText(tr("Change"));
-    ui->serialNum_line->setStyleSheet(kShowingStyle);
-    ui->serialNum_line->setReadOnly(true);
+    showState(false);
     ui->serialNum_line->setText(text);
-    ui->pushButton_cancel->hide();
-    ui->warning_lbl->hide();
+}
+
+void SerialNumber::showState(bool editing)
+{
+    m_editing = editing;
+    ui->pushButton->setText(editing ? tr("Set") : tr("Change"));
+    ui->serialNum_line->setStyleSheet(editing ? kEditingStyle : kShowingStyle);
+    ui->serialNum_line->setReadOnly(!editing);
+    ui->pushButton_cancel->setVisible(editing);
+    if (!editing)
+        ui->warning_lbl->hide();
 }
 
 void SerialNumber::translate()
@@ -104,6 +105,5 @@ void SerialNumber::translate()
     const QString text = ui->serialNum_line->text();
     ui->retranslateUi(this);
     ui->serialNum_line->setText(text);
-    if (m_editing)
-        ui->pushButton->setText(tr("Set"));
+    ui->pushButton->setText(m_editing ? tr("Set") : tr("Change"));
 }

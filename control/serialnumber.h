@@ -46,11 +46,12 @@ private:
     // Back to the showing state: white read-only field, "Change", no
     // "Cancel" and no warning.
     void showNumber(const QString &text);
+    // The button, the field and "Cancel" as the state wants them.
+    void showState(bool editing);
 
     Ui::SerialNumber *ui;
     QString *m_serialNumber;
     QMutex *m_lock;
-    QString m_received;       // the last number the device reported
     QString m_beforeEditing;  // the field's text when editing began
     bool m_editing = false;
 };
