@@ -21,6 +21,7 @@ QString configDir() { return appDir() + QStringLiteral("/../config"); }
 QString logDir() { return appDir() + QStringLiteral("/../log"); }
 QString dataDir() { return appDir() + QStringLiteral("/../data"); }
 QString docDir() { return appDir() + QStringLiteral("/doc"); }
+QString testMasterDir() { return appDir() + QStringLiteral("/testMaster"); }
 
 void setAppDirForTesting(const QString &dir) { testAppDir() = dir; }
 

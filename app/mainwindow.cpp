@@ -12,6 +12,7 @@
 #include "parameterlog.h"
 #include "settings.h"
 #include "statusdisplay.h"
+#include "testmaster.h"
 #include "version.h"
 
 #include <QCloseEvent>
@@ -83,6 +84,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 15. The graph window.
     createGraphWindow();
+
+    // 16. The test-master tool.
+    createTestMasterWindow();
 
     // 17. The serial number dialog.
     createSerialNumberDialog();
@@ -226,7 +230,6 @@ void MainWindow::wireMenus()
 
     // Entries whose windows are not there yet.
     for (QAction *action : {ui->actionDeveloper_mode,
-                            ui->actionTestMaster,
                             ui->actionReset,
                             ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport})
         action->setEnabled(false);
@@ -290,7 +293,8 @@ void MainWindow::currentOffset_1PPS_isReady()
 
 void MainWindow::on_connected()
 {
-    ui->pushButtonControl->setEnabled(true);
+    // A reconnection during a test-master run keeps the lock.
+    ui->pushButtonControl->setEnabled(!m_testMasterRunning);
     emit m_settings->sendCommand(COMMAND_GET_DEVICE_INFO);
 }
 
@@ -311,6 +315,8 @@ void MainWindow::on_windowInfo(const QString &text, const QString &colour)
 
 void MainWindow::on_debugInfo(const QString &text, const QString &colour)
 {
+    if (droppedWhileTesting(text))
+        return;
     m_pane->showLine(text, colour);
     appendMessageLog(text);
 }
@@ -325,6 +331,7 @@ void MainWindow::on_setWinTitle(const QString &device)
             shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
     }
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
+    m_testMaster->setWinTitle(windowTitle());
     m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
 }
 
@@ -391,6 +398,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_autoConnectForm->close();
     closeGraphWindow();
     closeFllWindows();
+    closeTestMasterWindow();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }
@@ -417,5 +425,6 @@ void MainWindow::writeConfigBack()
     storeControlConfig(m_config);
     storeGraphConfig(m_config);
     storeFllConfig(m_config);
+    storeTestMasterConfig(m_config);
     m_configFile.writeBack(m_config);
 }

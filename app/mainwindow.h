@@ -19,6 +19,7 @@ class Settings;
 class graphDialog;
 class paramDialog;
 class SerialNumber;
+class testMaster;
 class COMThread;
 class ConnectDialog;
 class MessageLog;
@@ -73,6 +74,16 @@ signals:
 
 public slots:
     void showDebugWindow(bool on);
+    // The test-master lock: the control entries, the Settings menu and the
+    // Control button are disabled while a test runs.
+    void testMasterStatChanged(bool on);
+
+private slots:
+    // A channel name edited: the names go to the test-master tool.
+    void on_lineEdit_chan1_editingFinished();
+    void on_lineEdit_chan2_editingFinished();
+    void on_lineEdit_chan3_editingFinished();
+    void on_lineEdit_chan4_editingFinished();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +108,13 @@ private:
     void createSerialNumberDialog();
     void closeFllWindows();
     void storeFllConfig(ConfigValues &config) const;
+    // The test-master tool (mainwindow_testmaster.cpp).
+    void createTestMasterWindow();
+    void closeTestMasterWindow();
+    void storeTestMasterConfig(ConfigValues &config) const;
+    bool droppedWhileTesting(const QString &text) const;
+    QStringList channelNames() const;
+    void relayChannelNames();
     void wireMenus();
     void startTimers();
     void setRequestDefaults();
@@ -122,5 +140,7 @@ private:
     graphDialog *m_graphs = nullptr;
     paramDialog *m_fll = nullptr;
     SerialNumber *m_serialNumberDialog = nullptr;
+    testMaster *m_testMaster = nullptr;
+    bool m_testMasterRunning = false;
     std::unique_ptr<aboutDialog> m_about;
 };

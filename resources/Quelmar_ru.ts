@@ -1891,4 +1891,91 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation>Предел RFDEG</translation>
     </message>
 </context>
+<context>
+    <name>testMaster</name>
+    <message>
+        <source>RurodovTarvo. Test-master</source>
+        <translation>RurodovTarvo. Тест-мастер</translation>
+    </message>
+    <message>
+        <source>Signal 1</source>
+        <translation>Сигнал 1</translation>
+    </message>
+    <message>
+        <source>Signal 2</source>
+        <translation>Сигнал 2</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>(recommended period between
+ switching is 600 seconds)</source>
+        <translation>(рекомендуемый период
+ переключения 600 секунд)</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Опорный</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>СКО</translation>
+    </message>
+    <message>
+        <source>Iteration</source>
+        <translation>Итерация</translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation>RurodovTarvo</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Switch to reservation mode first!</source>
+        <translation>Сначала включите режим резервирования!</translation>
+    </message>
+    <message>
+        <source>Period should be more than 50 seconds!</source>
+        <translation>Период должен быть не менее 50 секунд!</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. 
+Would you like to create it?</source>
+        <translation>Папка %1 не существует. 
+Создать её?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>The test-master result file %1 cannot be written: %2</source>
+        <translation>Не удаётся записать файл результатов теста %1: %2</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+</context>
 </TS>

@@ -2,59 +2,44 @@
 // would, with the console connected to the simulator.
 
 #include "aboutdialog.h"
-#include "apppaths.h"
-#include "mainwindow.h"
+#include "consoleonsimulator.h"
 #include "paramdialog.h"
 #include "serialnumber.h"
-#include "simprocess.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 class TestFllDevice : public QObject
 {
     Q_OBJECT
 
-    SimProcess m_sim;
-    QTemporaryDir m_root;
-    std::unique_ptr<MainWindow> m_window;
+    ConsoleOnSimulator m_console;
+    SimProcess &m_sim = m_console.sim;
+    std::unique_ptr<MainWindow> &m_window = m_console.window;
 
     QString field(QWidget *window, const char *name) const { return window->findChild<QLineEdit *>(name)->text(); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
-        AppPaths::setAppDirForTesting(m_root.filePath("bin"));
-        QDir().mkpath(m_root.filePath("config"));
-        QSettings ini(m_root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
-        ini.setValue("Settings/COM", m_sim.linkPath());
-        ini.setValue("Settings/AnalyseAtStart", 0);
-        ini.setValue("Windows_position/FLLstate_Window_x", 150);
-        ini.setValue("Windows_position/FLLstate_Window_y", 110);
-        ini.sync();
+        const QString failed = m_console.start({{"Windows_position/FLLstate_Window_x", 150},
+                                                {"Windows_position/FLLstate_Window_y", 110}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // Values the factory settings would not give, so the window shows
         // what the device holds.
         QVERIFY(m_sim.control(R"(set {"pid": {"p": 0.35, "i": 0.05, "d": 0.01}, "rfdegLimit": 3e-12, )"
                               R"("dac": {"coarse": 1999, "fine": 40123}, "voltage": 11.8})"));
-        m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->windowTitle().contains("Connected to"), 10000);
     }
 
     void cleanupTestCase()
     {
-        m_window->close();
-        m_window.reset();
-        QSettings ini(m_root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+        m_console.close();
+        QSettings ini(m_console.configPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("Windows_position/FLLstate_Window_x").toInt(), 150);
         QCOMPARE(ini.value("Windows_position/FLLstate_Window_y").toInt(), 110);
-        AppPaths::setAppDirForTesting(QString());
     }
 
     void fllWindowShowsTheDevice()
