@@ -70,6 +70,11 @@ QString configFile() { return configDir() + QStringLiteral("/zodozTarvo.ini"); }
 QString passwordFile() { return configDir() + QStringLiteral("/passwords.ini"); }
 QString defaultConfigFile() { return installedDataDir() + QStringLiteral("/config/zodozTarvo.ini"); }
 
+QString testMasterDir()
+{
+    return perUser() ? userDataDir() + QStringLiteral("/testMaster") : appDir() + QStringLiteral("/testMaster");
+}
+
 void setAppDirForTesting(const QString &dir) { testAppDir() = dir; }
 
 } // namespace AppPaths

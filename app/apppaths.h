@@ -5,13 +5,15 @@
 //
 //  - beside the executable (a build tree, a self-contained copy):
 //      configuration AppDir/../config, logs AppDir/../log,
-//      data AppDir/../data, help AppDir/doc;
+//      data AppDir/../data, help AppDir/doc, test-master results
+//      AppDir/testMaster;
 //  - an installed console, recognised by its installed data folder
 //    AppDir/../share/quelmar (the install rules create it, a build tree never
 //    has it), uses the user's own places:
 //      configuration QStandardPaths::AppConfigLocation,
 //      logs AppDataLocation/log, data AppDataLocation/data,
-//      help <installed data folder>/doc,
+//      help <installed data folder>/doc, test-master results
+//      AppDataLocation/testMaster,
 //    and starts from the installed default configuration
 //    <installed data folder>/config/zodozTarvo.ini.
 //
@@ -41,6 +43,7 @@ QString configFile();   // configDir() + "/zodozTarvo.ini"
 QString passwordFile(); // configDir() + "/passwords.ini"
 // The configuration an installed console starts from on its first start.
 QString defaultConfigFile();
+QString testMasterDir(); // default folder of the test-master results
 
 // Tests run the console's classes against a folder of their own.
 void setAppDirForTesting(const QString &dir);

@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "startupfolders.h"
 #include "statusdisplay.h"
+#include "testmaster.h"
 #include "version.h"
 
 #include <QCloseEvent>
@@ -83,8 +84,17 @@ MainWindow::MainWindow(QWidget *parent)
     // 12, 13. Request defaults (set with the link) and the control window.
     createControlWindow();
 
+    // 14. The FLL state window.
+    createFllWindow();
+
     // 15. The graph window.
     createGraphWindow();
+
+    // 16. The test-master tool.
+    createTestMasterWindow();
+
+    // 17. The serial number dialog.
+    createSerialNumberDialog();
 
     // 19. The about dialog.
     createAboutDialog();
@@ -229,8 +239,7 @@ void MainWindow::wireMenus()
 
     // Entries whose windows are not there yet.
     for (QAction *action : {ui->actionDeveloper_mode,
-                            ui->actionTestMaster, ui->actionSet_serial_number,
-                            ui->actionParam, ui->actionReset,
+                            ui->actionReset,
                             ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport})
         action->setEnabled(false);
     emit translate();
@@ -293,7 +302,8 @@ void MainWindow::currentOffset_1PPS_isReady()
 
 void MainWindow::on_connected()
 {
-    ui->pushButtonControl->setEnabled(true);
+    // A reconnection during a test-master run keeps the lock.
+    ui->pushButtonControl->setEnabled(!m_testMasterRunning);
     emit m_settings->sendCommand(COMMAND_GET_DEVICE_INFO);
 }
 
@@ -314,6 +324,8 @@ void MainWindow::on_windowInfo(const QString &text, const QString &colour)
 
 void MainWindow::on_debugInfo(const QString &text, const QString &colour)
 {
+    if (droppedWhileTesting(text))
+        return;
     m_pane->showLine(text, colour);
     appendMessageLog(text);
 }
@@ -328,6 +340,7 @@ void MainWindow::on_setWinTitle(const QString &device)
             shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
     }
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
+    m_testMaster->setWinTitle(windowTitle());
     m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
 }
 
@@ -393,6 +406,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_connectDialog->close();
     m_autoConnectForm->close();
     closeGraphWindow();
+    closeFllWindows();
+    closeTestMasterWindow();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }
@@ -418,5 +433,7 @@ void MainWindow::writeConfigBack()
         m_config.channelNames[i] = names[i]->text().simplified();
     storeControlConfig(m_config);
     storeGraphConfig(m_config);
+    storeFllConfig(m_config);
+    storeTestMasterConfig(m_config);
     m_configFile.writeBack(m_config);
 }

@@ -17,6 +17,9 @@ class AutoConnectForm;
 class aboutDialog;
 class Settings;
 class graphDialog;
+class paramDialog;
+class SerialNumber;
+class testMaster;
 class COMThread;
 class ConnectDialog;
 class MessageLog;
@@ -71,6 +74,16 @@ signals:
 
 public slots:
     void showDebugWindow(bool on);
+    // The test-master lock: the control entries, the Settings menu and the
+    // Control button are disabled while a test runs.
+    void testMasterStatChanged(bool on);
+
+private slots:
+    // A channel name edited: the names go to the test-master tool.
+    void on_lineEdit_chan1_editingFinished();
+    void on_lineEdit_chan2_editingFinished();
+    void on_lineEdit_chan3_editingFinished();
+    void on_lineEdit_chan4_editingFinished();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,6 +103,18 @@ private:
     void createGraphWindow();
     void closeGraphWindow();
     void storeGraphConfig(ConfigValues &config) const;
+    // The FLL state window and the serial-number dialog (mainwindow_fll.cpp).
+    void createFllWindow();
+    void createSerialNumberDialog();
+    void closeFllWindows();
+    void storeFllConfig(ConfigValues &config) const;
+    // The test-master tool (mainwindow_testmaster.cpp).
+    void createTestMasterWindow();
+    void closeTestMasterWindow();
+    void storeTestMasterConfig(ConfigValues &config) const;
+    bool droppedWhileTesting(const QString &text) const;
+    QStringList channelNames() const;
+    void relayChannelNames();
     void wireMenus();
     void startTimers();
     void setRequestDefaults();
@@ -113,5 +138,9 @@ private:
     AutoConnectForm *m_autoConnectForm = nullptr;
     Settings *m_settings = nullptr;
     graphDialog *m_graphs = nullptr;
+    paramDialog *m_fll = nullptr;
+    SerialNumber *m_serialNumberDialog = nullptr;
+    testMaster *m_testMaster = nullptr;
+    bool m_testMasterRunning = false;
     std::unique_ptr<aboutDialog> m_about;
 };

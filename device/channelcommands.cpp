@@ -172,6 +172,15 @@ void setPriorities(COMThread &link)
 
 } // namespace
 
+QString masterAlreadyInUseMessage()
+{
+    for (const MasterOutcome &outcome : kMasterOutcomes) {
+        if (outcome.code == '6')
+            return COMThread::tr(outcome.text);
+    }
+    return QString();
+}
+
 void registerChannelCommands(COMThread &link)
 {
     link.setCommandHandler(COMMAND_SET_SYNC_STATUS, [&link] { setSyncStatus(link); });

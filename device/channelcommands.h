@@ -9,6 +9,12 @@
 // They read the requests of syncControl_info (through its snapshot) and the
 // device's syncState.
 
+#include <QString>
+
 class COMThread;
 
 void registerChannelCommands(COMThread &link);
+
+// The message of a command 16 whose channel already is the master, in the
+// current language.
+QString masterAlreadyInUseMessage();

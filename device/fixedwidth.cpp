@@ -9,6 +9,12 @@ QByteArray padRight(const QByteArray &utf8, int width)
     return utf8 + QByteArray(width - utf8.size(), ' ');
 }
 
+QByteArray padRightChars(const QString &text, int width)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return padRight(utf8, width + utf8.size() - text.size());
+}
+
 QByteArray formatFields(const QString &format, const QStringList &fields)
 {
     static const QRegularExpression field(QStringLiteral("%-(\\d+)s"));

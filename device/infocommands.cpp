@@ -5,6 +5,7 @@
 #include "deviceinfo.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 
 namespace {
 constexpr int kInfoPayload = 32;
@@ -38,7 +39,12 @@ int readDeviceInfo(COMThread &link)
 
 int writeSerialNumber(COMThread &link)
 {
-    const QString serial = link.serialNumber;
+    QString serial;
+    {
+        // The serial-number dialog writes the field under the queue lock.
+        QMutexLocker lock(&link.commandMutex);
+        serial = link.serialNumber;
+    }
     const auto reply = link.commandExchange(protocol::buildSerialNumberRequest(serialNumberBytes(serial)),
                                             kSerialReplyPayload, "x");
     if (replied(reply)) {

@@ -153,14 +153,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("Journal", text);
 }
 
-// A text field whose width counts characters: the byte width grows by the
-// extra bytes of its multi-byte letters.
-QByteArray textField(const QString &text, int width)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return padRight(utf8, width + utf8.size() - text.size());
-}
-
 QByteArray numberField(qint64 value, int width)
 {
     return padRight(QByteArray::number(value), width);
@@ -243,8 +235,8 @@ QByteArray recordLine(const JournalRecord &r)
     const int split = texts.indexOf(QLatin1Char('%'));
     QByteArray line = numberField(r.number, 7);
     line += padRight(when.isValid() ? when.toString(QStringLiteral("dd.MM.yyyy  hh:mm:ss")).toUtf8() : QByteArray(), 22);
-    line += textField(texts.left(split), 45);
-    line += textField(texts.mid(split + 1), 46);
+    line += padRightChars(texts.left(split), 45);
+    line += padRightChars(texts.mid(split + 1), 46);
     line += padRight(channelMarks(r.channelFlags).toUtf8(), 11);
     line += numberField(r.dac1, 7);
     line += numberField(r.dac2, 7);

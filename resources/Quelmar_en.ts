@@ -1600,6 +1600,33 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
 </context>
 <context>
+    <name>SerialNumber</name>
+    <message>
+        <source>RurodovTarvo. Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect format!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>RurodovTarvo. Control</source>
@@ -1833,6 +1860,138 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Internal temperature, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paramDialog</name>
+    <message>
+        <source>RurodovTarvo. FLL state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC code 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC code 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional PID factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integral PID factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative PID factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC supply voltage value, V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal temperature value, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>testMaster</name>
+    <message>
+        <source>RurodovTarvo. Test-master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(recommended period between
+ switching is 600 seconds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to reservation mode first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period should be more than 50 seconds!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. 
+Would you like to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test-master result file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

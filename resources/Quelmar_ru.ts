@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>Incorrect value!</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стоп</translation>
     </message>
     <message>
         <source>Analyse ports at every program start</source>
@@ -433,7 +433,7 @@
     <name>DATETIME_command</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дата и время</translation>
     </message>
     <message>
         <source>Time and date on device:</source>
@@ -498,7 +498,7 @@ computer time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>Last update: </source>
@@ -521,7 +521,7 @@ computer time</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>Incorrect value!</source>
@@ -587,7 +587,7 @@ computer time</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Обзор...</translation>
     </message>
     <message>
         <source>Download journal</source>
@@ -603,7 +603,7 @@ computer time</source>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Выбор папки</translation>
     </message>
     <message>
         <source>The folder </source>
@@ -947,7 +947,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дата и время</translation>
     </message>
     <message>
         <source>Event</source>
@@ -971,7 +971,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Смещение</translation>
     </message>
     <message>
         <source>Trend</source>
@@ -998,7 +998,7 @@ Would you like to create it?</source>
     <name>MainWindow</name>
     <message>
         <source>RurodovTarvo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RurodovTarvo</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -1098,11 +1098,11 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>RFDEG Limit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Предел RFDEG</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дата и время</translation>
     </message>
     <message>
         <source>Developer mode</source>
@@ -1114,11 +1114,11 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>PID factors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коэффициенты ПИД</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Серийный номер</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1190,7 +1190,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Смещение</translation>
     </message>
     <message>
         <source>Trend</source>
@@ -1294,11 +1294,11 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Изменить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>Frequency offset correction</source>
@@ -1376,7 +1376,7 @@ from -2147483 ns to 2147483 ns.</source>
     <name>PID_coef_command</name>
     <message>
         <source>PID factors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коэффициенты ПИД</translation>
     </message>
     <message>
         <source>Proportional PID factor </source>
@@ -1396,7 +1396,7 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Derivative PID factor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дифференциальный коэффициент</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1404,7 +1404,7 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1469,7 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
 </context>
 <context>
@@ -1520,7 +1520,7 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>time, s</source>
@@ -1560,7 +1560,7 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Опорный</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -1592,11 +1592,38 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>Priority values must be unique!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialNumber</name>
+    <message>
+        <source>RurodovTarvo. Serial number</source>
+        <translation>RurodovTarvo. Серийный номер</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Incorrect format!</source>
+        <translation>Неверный формат!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Записать</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1654,7 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Дата и время</translation>
     </message>
     <message>
         <source>Qualification interval</source>
@@ -1647,11 +1674,11 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>PID factors</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Коэффициенты ПИД</translation>
     </message>
     <message>
         <source>RurodovTarvo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RurodovTarvo</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1797,7 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>RurodovTarvo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RurodovTarvo</translation>
     </message>
     <message>
         <source>Program information</source>
@@ -1834,6 +1861,140 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Internal temperature, °C</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paramDialog</name>
+    <message>
+        <source>RurodovTarvo. FLL state</source>
+        <translation>RurodovTarvo. Состояние ЧАП</translation>
+    </message>
+    <message>
+        <source>DAC codes</source>
+        <translation>Коды ЦАП</translation>
+    </message>
+    <message>
+        <source>DAC code 1</source>
+        <translation>Код ЦАП 1</translation>
+    </message>
+    <message>
+        <source>DAC code 2</source>
+        <translation>Код ЦАП 2</translation>
+    </message>
+    <message>
+        <source>PID factors</source>
+        <translation>Коэффициенты ПИД</translation>
+    </message>
+    <message>
+        <source>Proportional PID factor</source>
+        <translation>Пропорциональный коэффициент</translation>
+    </message>
+    <message>
+        <source>Integral PID factor</source>
+        <translation>Интегральный коэффициент</translation>
+    </message>
+    <message>
+        <source>Derivative PID factor</source>
+        <translation>Дифференциальный коэффициент</translation>
+    </message>
+    <message>
+        <source>DC supply voltage value, V</source>
+        <translation>Напряжение питания, В</translation>
+    </message>
+    <message>
+        <source>Internal temperature value, °C</source>
+        <translation>Внутренняя температура, °C</translation>
+    </message>
+    <message>
+        <source>RFDEG Limit</source>
+        <translation>Предел RFDEG</translation>
+    </message>
+</context>
+<context>
+    <name>testMaster</name>
+    <message>
+        <source>RurodovTarvo. Test-master</source>
+        <translation>RurodovTarvo. Тест-мастер</translation>
+    </message>
+    <message>
+        <source>Signal 1</source>
+        <translation>Сигнал 1</translation>
+    </message>
+    <message>
+        <source>Signal 2</source>
+        <translation>Сигнал 2</translation>
+    </message>
+    <message>
+        <source>Period, s</source>
+        <translation>Период, с</translation>
+    </message>
+    <message>
+        <source>(recommended period between
+ switching is 600 seconds)</source>
+        <translation>(рекомендуемый период
+ переключения 600 секунд)</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Опорный</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>СКО</translation>
+    </message>
+    <message>
+        <source>Iteration</source>
+        <translation>Итерация</translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation>RurodovTarvo</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Switch to reservation mode first!</source>
+        <translation>Сначала включите режим резервирования!</translation>
+    </message>
+    <message>
+        <source>Period should be more than 50 seconds!</source>
+        <translation>Период должен быть не менее 50 секунд!</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. 
+Would you like to create it?</source>
+        <translation>Папка %1 не существует. 
+Создать её?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>File name: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>The test-master result file %1 cannot be written: %2</source>
+        <translation>Не удаётся записать файл результатов теста %1: %2</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,12 @@
 // The qualification, AVE and PID pages used as an operator would, with the
 // console connected to the simulator: the device's state changes.
 
-#include "apppaths.h"
 #include "avecontrol_command.h"
-#include "mainwindow.h"
+#include "consoleonsimulator.h"
 #include "pid_coef_command.h"
 #include "qual_interval_command.h"
 #include "scontrol_command.h"
 #include "settings.h"
-#include "simprocess.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,17 +16,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 class TestPagesDevice : public QObject
 {
     Q_OBJECT
 
-    SimProcess m_sim;
-    QTemporaryDir m_root;
-    std::unique_ptr<MainWindow> m_window;
+    ConsoleOnSimulator m_console;
+    SimProcess &m_sim = m_console.sim;
+    std::unique_ptr<MainWindow> &m_window = m_console.window;
 
     Settings *control() const { return m_window->findChild<Settings *>(); }
     QJsonObject state() { return m_sim.dumpState(); }
@@ -41,28 +37,13 @@ class TestPagesDevice : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
-        AppPaths::setAppDirForTesting(m_root.filePath("bin"));
-        QDir().mkpath(m_root.filePath("config"));
-        QSettings ini(m_root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
-        ini.setValue("Settings/COM", m_sim.linkPath());
-        ini.setValue("Settings/AnalyseAtStart", 0);
-        ini.setValue("Settings/Qualification", 1);
-        ini.setValue("Settings/AVE", 1);
-        ini.setValue("Settings/PID", 1);
-        ini.sync();
-        m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->windowTitle().contains("Connected to"), 10000);
+        const QString failed =
+            m_console.start({{"Settings/Qualification", 1}, {"Settings/AVE", 1}, {"Settings/PID", 1}});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(control());
     }
 
-    void cleanupTestCase()
-    {
-        m_window->close();
-        m_window.reset();
-        AppPaths::setAppDirForTesting(QString());
-    }
+    void cleanupTestCase() { m_console.close(); }
 
     void qualificationIntervals()
     {

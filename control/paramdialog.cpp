@@ -1,0 +1,73 @@
+#include "paramdialog.h"
+#include "ui_paramdialog.h"
+
+#include "commands.h"
+
+#include <QTimer>
+
+paramDialog::paramDialog(QWidget *parent) : QDialog(parent), ui(new Ui::paramDialog)
+{
+    ui->setupUi(this);
+}
+
+paramDialog::~paramDialog()
+{
+    delete ui;
+}
+
+void paramDialog::setConfiguredPosition(const QPoint &position)
+{
+    m_configuredPosition = position;
+}
+
+QPoint paramDialog::storedPosition() const
+{
+    return m_placed ? pos() : m_configuredPosition;
+}
+
+void paramDialog::myShow()
+{
+    if (pos() == QPoint(0, 0))
+        move(m_configuredPosition);
+    m_placed = true;
+    // The regulator first, the voltage 50 ms later; the gap is a timer, the
+    // window stays responsive meanwhile.
+    emit sendCommand(COMMAND_GET_REGULATOR);
+    QTimer::singleShot(kVoltageReadDelayMs, this, [this] { emit sendCommand(COMMAND_GET_VOLTAGE); });
+    show();
+    raise();
+}
+
+void paramDialog::updateDACcodes(QString DAC1, QString DAC2)
+{
+    ui->DAC1code_line->setText(DAC1);
+    ui->DAC2code_line->setText(DAC2);
+}
+
+void paramDialog::updatePID(float PIDfactor_p, float PIDfactor_i, float PIDfactor_d)
+{
+    ui->PIDfactor_p_line->setText(QString::number(PIDfactor_p, 'g', 6));
+    ui->PIDfactor_i_line->setText(QString::number(PIDfactor_i, 'g', 6));
+    ui->PIDfactor_d_line->setText(QString::number(PIDfactor_d, 'g', 6));
+}
+
+void paramDialog::updateVoltageValue(QString voltageValue)
+{
+    ui->voltageValue_line->setText(voltageValue);
+}
+
+void paramDialog::updateTemperatureValue(double temperatureValue)
+{
+    ui->temperatureValue_line->setText(QString::number(temperatureValue, 'f', 1));
+}
+
+void paramDialog::updateRFDEGlimit(float limit)
+{
+    ui->RFDEGlimit_line->setText(QString::number(limit, 'g', 6));
+}
+
+void paramDialog::translate()
+{
+    // The fields hold device values, not texts of the form: they stay.
+    ui->retranslateUi(this);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// "FLL state": a read-only view of the device's frequency-locked loop: the two
+// DAC codes, the PID factors, the supply voltage, the internal temperature and
+// the RFDEG limit. Opening it asks the device for fresh regulator values and
+// a fresh voltage reading; the fields fill as the device link reports them.
+
+#include <QDialog>
+#include <QPoint>
+
+namespace Ui {
+class paramDialog;
+}
+
+class paramDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The gap between the regulator read and the voltage read.
+    static constexpr int kVoltageReadDelayMs = 50;
+
+    explicit paramDialog(QWidget *parent = nullptr);
+    ~paramDialog() override;
+
+    // Where the window opens the first time (Windows_position/FLLstate_Window_x, _y).
+    void setConfiguredPosition(const QPoint &position);
+    // For the write-back at exit: the window's position, or the configured
+    // one while the window has never been shown.
+    QPoint storedPosition() const;
+
+signals:
+    void sendCommand(int number);
+
+public slots:
+    void myShow();
+    void updateDACcodes(QString DAC1, QString DAC2);
+    void updatePID(float PIDfactor_p, float PIDfactor_i, float PIDfactor_d);
+    void updateVoltageValue(QString voltageValue);
+    void updateTemperatureValue(double temperatureValue);
+    void updateRFDEGlimit(float limit);
+    void translate();
+
+private:
+    Ui::paramDialog *ui;
+    QPoint m_configuredPosition;
+    bool m_placed = false;
+};

@@ -1,0 +1,81 @@
+// The FLL state window: what opening it asks of the device and in which
+// order, and how the device's values are shown.
+
+#include "commands.h"
+#include "paramdialog.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QtTest>
+
+class TestParamDialog : public QObject
+{
+    Q_OBJECT
+
+    static QString field(const paramDialog &window, const char *name)
+    {
+        return window.findChild<QLineEdit *>(name)->text();
+    }
+
+private slots:
+    // 22 at once, 23 about 50 ms later from a timer: myShow returns before
+    // the second request, so nothing waits in the window's thread.
+    void openingAsksForRegulatorThenVoltage()
+    {
+        paramDialog window;
+        QElapsedTimer elapsed;
+        QList<QPair<int, qint64>> sent;
+        connect(&window, &paramDialog::sendCommand, [&](int n) { sent.append({n, elapsed.elapsed()}); });
+        elapsed.start();
+        window.myShow();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].first, int(COMMAND_GET_REGULATOR));
+        QVERIFY(window.isVisible());
+        QTRY_COMPARE(sent.size(), 2);
+        QCOMPARE(sent[1].first, int(COMMAND_GET_VOLTAGE));
+        QVERIFY2(sent[1].second - sent[0].second >= 45, qPrintable(QString::number(sent[1].second - sent[0].second)));
+        QTest::qWait(100);
+        QCOMPARE(sent.size(), 2);
+    }
+
+    void valuesAreShownInTheirFormats()
+    {
+        paramDialog window;
+        window.updateDACcodes("2048", "31000");
+        window.updatePID(0.2f, 0.123456789f, 0.0f);
+        window.updateVoltageValue("12.10");
+        window.updateTemperatureValue(41.46);
+        window.updateRFDEGlimit(1e-11f);
+        QCOMPARE(field(window, "DAC1code_line"), QStringLiteral("2048"));
+        QCOMPARE(field(window, "DAC2code_line"), QStringLiteral("31000"));
+        QCOMPARE(field(window, "PIDfactor_p_line"), QStringLiteral("0.2"));
+        QCOMPARE(field(window, "PIDfactor_i_line"), QStringLiteral("0.123457"));
+        QCOMPARE(field(window, "PIDfactor_d_line"), QStringLiteral("0"));
+        QCOMPARE(field(window, "voltageValue_line"), QStringLiteral("12.10"));
+        QCOMPARE(field(window, "temperatureValue_line"), QStringLiteral("41.5"));
+        QCOMPARE(field(window, "RFDEGlimit_line"), QStringLiteral("1e-11"));
+        for (QLineEdit *line : window.findChildren<QLineEdit *>())
+            QVERIFY(line->isReadOnly());
+        // A language change keeps the device's values.
+        window.translate();
+        QCOMPARE(field(window, "RFDEGlimit_line"), QStringLiteral("1e-11"));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+    }
+
+    void opensAtTheConfiguredPlace()
+    {
+        paramDialog window;
+        window.setConfiguredPosition(QPoint(120, 80));
+        QCOMPARE(window.storedPosition(), QPoint(120, 80));
+        window.myShow();
+        QCOMPARE(window.pos(), QPoint(120, 80));
+        window.move(300, 200);
+        window.hide();
+        window.myShow();
+        QCOMPARE(window.pos(), QPoint(300, 200));
+        QCOMPARE(window.storedPosition(), QPoint(300, 200));
+    }
+};
+
+QTEST_MAIN(TestParamDialog)
+#include "tst_paramdialog.moc"

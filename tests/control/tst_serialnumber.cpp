@@ -1,0 +1,143 @@
+// The serial-number dialog: its two states, what it shows while the
+// operator edits, and what it sends.
+
+#include "commands.h"
+#include "serialnumber.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPushButton>
+#include <QtTest>
+
+class TestSerialNumber : public QObject
+{
+    Q_OBJECT
+
+    QString m_request;
+    QMutex m_lock;
+
+    struct Dialog {
+        SerialNumber window;
+        QLineEdit *line;
+        QPushButton *button;
+        QPushButton *cancel;
+        QLabel *warning;
+        QSignalSpy sent;
+        Dialog(QString *request, QMutex *lock)
+            : window(request, lock), line(window.findChild<QLineEdit *>("serialNum_line")),
+              button(window.findChild<QPushButton *>("pushButton")),
+              cancel(window.findChild<QPushButton *>("pushButton_cancel")),
+              warning(window.findChild<QLabel *>("warning_lbl")), sent(&window, &SerialNumber::sendCommand)
+        {
+            window.myShow();
+        }
+        // Types into the emptied field; \x01 moves the cursor one place on.
+        void type(const QString &keys)
+        {
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Delete);
+            line->home(false);
+            for (const QChar c : keys) {
+                if (c == QChar(1))
+                    QTest::keyClick(line, Qt::Key_Right);
+                else
+                    QTest::keyClick(line, c.toLatin1());
+            }
+        }
+        void verifyShowing(const QString &text)
+        {
+            QVERIFY(!window.isEditing());
+            QCOMPARE(button->text(), QStringLiteral("Change"));
+            QVERIFY(line->isReadOnly());
+            QCOMPARE(line->styleSheet(), QStringLiteral("QLineEdit{background-color: #ffffff}"));
+            QVERIFY(cancel->isHidden());
+            QVERIFY(warning->isHidden());
+            QCOMPARE(line->text(), text);
+        }
+    };
+
+private slots:
+    void init() { m_request.clear(); }
+
+    void numberArrivingWhileEditingIsNotShown()
+    {
+        Dialog d(&m_request, &m_lock);
+        d.window.updateSerialNumber("123 45");
+        d.verifyShowing("123 45");
+        d.button->click();
+        QVERIFY(d.window.isEditing());
+        QCOMPARE(d.button->text(), QStringLiteral("Set"));
+        QVERIFY(!d.line->isReadOnly());
+        QCOMPARE(d.line->styleSheet(), QStringLiteral("QLineEdit{background-color: #fad4ec}"));
+        QVERIFY(!d.cancel->isHidden());
+        d.type("98765");
+        d.window.updateSerialNumber("555 55");
+        QCOMPARE(d.line->text(), QStringLiteral("987 65"));
+        // Cancel puts back what was shown before editing, not what arrived.
+        d.cancel->click();
+        d.verifyShowing("123 45");
+        QCOMPARE(d.sent.size(), 0);
+        // Showing again, the device's numbers come through.
+        d.window.updateSerialNumber("555 55");
+        QCOMPARE(d.line->text(), QStringLiteral("555 55"));
+    }
+
+    void incompleteNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("four of five digits") << "1234";
+        QTest::newRow("nothing typed") << "";
+        // Digits skipped with the cursor leave blanks inside the six characters.
+        QTest::newRow("a gap in the first group") << "1\x01\x01" "45";
+    }
+    void incompleteNumberIsRefused()
+    {
+        QFETCH(QString, keys);
+        Dialog d(&m_request, &m_lock);
+        d.window.updateSerialNumber("123 45");
+        d.button->click();
+        d.type(keys);
+        QVERIFY(!SerialNumber::isComplete(d.line->text()));
+        d.button->click();
+        QVERIFY(!d.warning->isHidden());
+        QCOMPARE(d.warning->text(), QStringLiteral("Incorrect format!"));
+        QVERIFY(d.window.isEditing());
+        QCOMPARE(d.button->text(), QStringLiteral("Set"));
+        QCOMPARE(d.sent.size(), 0);
+        QVERIFY(m_request.isEmpty());
+    }
+
+    void completeNumberIsSentAndReadBack()
+    {
+        Dialog d(&m_request, &m_lock);
+        d.window.updateSerialNumber("123 45");
+        d.button->click();
+        d.type("1234");
+        d.button->click();
+        QVERIFY(!d.warning->isHidden());
+        d.type("12346");
+        d.button->click();
+        QCOMPARE(m_request, QStringLiteral("123 46"));
+        QCOMPARE(d.sent.size(), 2);
+        QCOMPARE(d.sent[0][0].toInt(), int(COMMAND_SET_SERIAL_NUMBER));
+        QCOMPARE(d.sent[1][0].toInt(), int(COMMAND_GET_DEVICE_INFO));
+        d.verifyShowing("123 46");
+    }
+
+    void languageChangeKeepsTheState()
+    {
+        Dialog d(&m_request, &m_lock);
+        d.window.updateSerialNumber("123 45");
+        d.button->click();
+        d.type("777");
+        d.window.translate();
+        QVERIFY(d.window.isEditing());
+        QCOMPARE(d.button->text(), QStringLiteral("Set"));
+        QCOMPARE(d.line->text(), QStringLiteral("777 "));
+        QVERIFY(!d.cancel->isHidden());
+    }
+};
+
+QTEST_MAIN(TestSerialNumber)
+#include "tst_serialnumber.moc"

@@ -1,0 +1,400 @@
+// The test-master window: the checks before a run, the switches it asks
+// for, the offsets it takes, its result file and its timers, with the
+// device's answers given by hand.
+
+#include "commands.h"
+#include "controltesthelpers.h"
+#include "testmaster.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestTestMaster : public QObject
+{
+    Q_OBJECT
+
+    struct Tool {
+        SyncControlInfo sync;
+        QMutex lock;
+        FixedClock clock;
+        QTemporaryDir root;
+        std::unique_ptr<testMaster> window;
+        std::unique_ptr<QSignalSpy> sent;
+        std::unique_ptr<QSignalSpy> state;
+        std::unique_ptr<QSignalSpy> messages;
+
+        // Channel 1 the reference, 2 back-up 1, 3 qualifying, 4 no signal;
+        // switching mode.
+        Tool()
+        {
+            sync.deviceMode = '2';
+            const qint16 stat[4] = {3, 11, 5, 0};
+            std::copy(std::begin(stat), std::end(stat), sync.stat);
+            clock.local = QDateTime(QDate(2024, 2, 29), QTime(7, 5, 9));
+            window = std::make_unique<testMaster>(&sync, &lock,
+                                                  QStringList{"Channel 1", "Channel 2", "Channel 3", "Channel 4"},
+                                                  &clock);
+            window->setFolder(root.filePath("results"));
+            QDir().mkpath(root.filePath("results"));
+            sent = std::make_unique<QSignalSpy>(window.get(), &testMaster::sendCommand);
+            state = std::make_unique<QSignalSpy>(window.get(), &testMaster::testMasterStatChanged);
+            messages = std::make_unique<QSignalSpy>(window.get(), &testMaster::messageLine);
+        }
+        template <typename T>
+        T *find(const char *name) const
+        {
+            return window->findChild<T *>(name);
+        }
+        QComboBox *box(int n) const { return find<QComboBox>(n == 1 ? "signal1_cBox" : "signal2_cBox"); }
+        QStringList items(int n) const
+        {
+            QStringList names;
+            for (int i = 0; i < box(n)->count(); ++i)
+                names << box(n)->itemText(i);
+            return names;
+        }
+        void choose(int n, const QString &name)
+        {
+            box(n)->setCurrentIndex(box(n)->findText(name));
+            emit box(n)->activated(box(n)->currentIndex());
+        }
+        void startStop() { find<QPushButton>("startStop_pBtn")->click(); }
+        // Shows the window and starts a run whose second lasts `secondMs`.
+        void startRun(int secondMs)
+        {
+            window->setSecondDuration(secondMs);
+            window->myShow();
+            startStop();
+        }
+        QString text(const char *name) const { return find<QLineEdit>(name)->text(); }
+        QList<int> commands() const
+        {
+            QList<int> numbers;
+            for (const QList<QVariant> &args : *sent)
+                numbers << args.at(0).toInt();
+            return numbers;
+        }
+        QByteArray resultFile() const
+        {
+            QFile file(window->resultFileName());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        // The device now has `channel` (1..4) as its reference.
+        void referenceIs(int channel)
+        {
+            for (qint16 &s : sync.stat)
+                if (s == 3)
+                    s = 11;
+            sync.stat[channel - 1] = 3;
+        }
+    };
+
+private slots:
+    void initTestCase() { useTestTimeZone(); }
+
+    void boxesOfferTheChannelsWithSignal()
+    {
+        Tool t;
+        QCOMPARE(t.items(1), (QStringList{"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
+        QCOMPARE(t.items(2), (QStringList{"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
+        t.window->myShow();
+        QCOMPARE(t.items(1), (QStringList{"Channel 1", "Channel 2", "Channel 3"}));
+        QCOMPARE(t.box(1)->currentText(), QStringLiteral("Channel 1"));
+        QCOMPARE(t.items(2), (QStringList{"Channel 2", "Channel 3"}));
+        QCOMPARE(t.text("filePath_line"), t.root.filePath("results"));
+        // Choosing in one box refills the other without the chosen one,
+        // keeping its choice when it is still offered.
+        t.choose(2, "Channel 3");
+        t.choose(1, "Channel 2");
+        QCOMPARE(t.items(2), (QStringList{"Channel 1", "Channel 3"}));
+        QCOMPARE(t.box(2)->currentText(), QStringLiteral("Channel 3"));
+        t.choose(2, "Channel 1");
+        QCOMPARE(t.items(1), (QStringList{"Channel 2", "Channel 3"}));
+        QCOMPARE(t.box(1)->currentText(), QStringLiteral("Channel 2"));
+        // The reference becomes signal 1 at the next showing.
+        t.referenceIs(3);
+        t.window->hide();
+        t.window->myShow();
+        QCOMPARE(t.box(1)->currentText(), QStringLiteral("Channel 3"));
+        QCOMPARE(t.items(2), (QStringList{"Channel 1", "Channel 2"}));
+        // Renamed channels keep their place.
+        t.window->set_channelNames({"GPS", "ГЛОНАСС", "Cs", "H"});
+        QCOMPARE(t.box(1)->currentText(), QStringLiteral("Cs"));
+        QCOMPARE(t.items(2), (QStringList{"GPS", "ГЛОНАСС"}));
+    }
+
+    void startIsRefused_data()
+    {
+        QTest::addColumn<char>("mode");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("averaging mode") << '1' << 600 << "Switch to reservation mode first!";
+        QTest::newRow("49 s") << '2' << 49 << "Period should be more than 50 seconds!";
+        QTest::newRow("0 s") << '2' << 0 << "Period should be more than 50 seconds!";
+    }
+    void startIsRefused()
+    {
+        QFETCH(char, mode);
+        QFETCH(int, period);
+        QFETCH(QString, message);
+        Tool t;
+        t.sync.deviceMode = mode;
+        t.window->myShow();
+        t.find<QSpinBox>("period_sBox")->setValue(period);
+        MessageBoxCatcher boxes;
+        t.startStop();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("RurodovTarvo"));
+        QCOMPARE(boxes.boxes[0].text, message);
+        QCOMPARE(boxes.boxes[0].buttonCount, 1);
+        QVERIFY(!t.window->isRunning());
+        QCOMPARE(t.sent->size(), 0);
+        QCOMPARE(t.state->size(), 0);
+        QCOMPARE(t.sync.Ref_Chan, 1);
+    }
+
+    // Signal 1 is the reference, so the first switch goes to signal 2; a
+    // signal 1 that is not the reference is switched to itself.
+    void startSwitchesAwayFromTheReference_data()
+    {
+        QTest::addColumn<QString>("signal1");
+        QTest::addColumn<QString>("signal2");
+        QTest::addColumn<int>("master");
+        QTest::newRow("signal 1 is the reference") << "Channel 1" << "Channel 3" << 3;
+        QTest::newRow("signal 2 is the reference") << "Channel 2" << "Channel 1" << 2;
+    }
+    void startSwitchesAwayFromTheReference()
+    {
+        QFETCH(QString, signal1);
+        QFETCH(QString, signal2);
+        QFETCH(int, master);
+        Tool t;
+        t.window->myShow();
+        t.choose(1, signal1);
+        t.choose(2, signal2);
+        t.find<QSpinBox>("period_sBox")->setValue(50);
+        t.startStop();
+        QVERIFY(t.window->isRunning());
+        QCOMPARE(t.commands(), QList<int>{COMMAND_SET_MASTER_CHAN});
+        QCOMPARE(t.sync.Ref_Chan, master);
+        QCOMPARE(t.state->size(), 1);
+        QCOMPARE(t.state->at(0).at(0).toBool(), true);
+        QCOMPARE(t.find<QPushButton>("startStop_pBtn")->text(), QStringLiteral("Stop"));
+        QVERIFY(t.find<QGroupBox>("curInfo_groupBox")->isEnabled());
+        for (const char *name : {"period_sBox", "signal1_cBox", "signal2_cBox", "filePath_line", "browse_pButton"})
+            QVERIFY2(!t.find<QWidget>(name)->isEnabled(), name);
+        QCOMPARE(t.window->resultFileName(), t.root.filePath("results/20240229_07_05.txt"));
+        QCOMPARE(t.find<QLabel>("curfileName_label")->text(),
+                 "File name: " + QDir::toNativeSeparators(t.window->resultFileName()));
+        QCOMPARE(t.resultFile(), TestMasterHeader());
+        // The switch sent at Start arms no backup check.
+        QVERIFY(!t.window->backupTimerActive());
+    }
+
+    // A run: the Start switch, two timed switches; one offset taken after each.
+    void offsetsAndSigmaPerSwitch()
+    {
+        Tool t;
+        t.startRun(20);
+        QCOMPARE(t.sync.Ref_Chan, 2);
+        const float offsets[3] = {1e-12f, 3e-12f, 2e-12f};
+        for (int i = 0; i < 3; ++i) {
+            const int master = t.sync.Ref_Chan;
+            t.referenceIs(master);
+            t.clock.local = t.clock.local.addSecs(50);
+            t.window->setMasterResult_slot(true);
+            QCOMPARE(t.window->iteration(), i + 1);
+            QCOMPARE(t.text("curMaster_line"), QStringLiteral("Channel %1").arg(master));
+            QCOMPARE(t.text("curIterNum_line"), QStringLiteral("%1 (50)").arg(i + 1));
+            t.window->setCurrentOffset(offsets[i]);
+            // A second adjustment record in the same iteration is not taken.
+            t.window->setCurrentOffset(9e-12f);
+            QCOMPARE(t.text("curOffset_line"), QString::number(offsets[i], 'g', 6));
+            if (i < 2) {
+                // The period runs out: the next switch goes to the other signal.
+                QVERIFY(t.sent->wait(2000));
+                QCOMPARE(t.sent->size(), i + 2);
+                QCOMPARE(t.sync.Ref_Chan, master == 1 ? 2 : 1);
+                QVERIFY(t.window->backupTimerActive());
+            }
+        }
+        QCOMPARE(t.text("curDelta_line"), QString::number(std::sqrt(1.25e-24), 'g', 6));
+        const QList<QByteArray> lines = t.resultFile().split('\n');
+        QCOMPARE(lines.size(), 5);  // header, three lines, nothing after the last "\n"
+        QCOMPARE(lines[0] + '\n', TestMasterHeader());
+        QVERIFY2(lines[1].startsWith("1         29.02.24 07:05:59   Channel 2           1e-12               0"),
+                 lines[1].constData());
+        QVERIFY2(lines[3].startsWith("3         29.02.24 07:07:39   Channel 2           2e-12               1.11803e-12"),
+                 lines[3].constData());
+        QCOMPARE(t.messages->size(), 0);
+    }
+
+    void countdownRunsEverySecond()
+    {
+        Tool t;
+        t.startRun(200);
+        t.window->setMasterResult_slot(true);
+        QCOMPARE(t.text("curIterNum_line"), QStringLiteral("1 (50)"));
+        QTRY_COMPARE(t.text("curIterNum_line"), QStringLiteral("1 (49)"));
+        QTRY_COMPARE(t.text("curIterNum_line"), QStringLiteral("1 (48)"));
+    }
+
+    // The Start switch without any result: the run waits until Stop.
+    void startWithoutResultWaits()
+    {
+        Tool t;
+        t.startRun(1);
+        QTest::qWait(150);
+        QCOMPARE(t.commands(), QList<int>{COMMAND_SET_MASTER_CHAN});
+        QCOMPARE(t.window->iteration(), 0);
+        QVERIFY(t.window->isRunning());
+    }
+
+    // 20 s without a result: the device's reference decides.
+    void backupCheck_data()
+    {
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("the device switched") << true;
+        QTest::newRow("the device did not switch") << false;
+    }
+    void backupCheck()
+    {
+        QFETCH(bool, switched);
+        Tool t;
+        t.startRun(20);
+        t.referenceIs(2);
+        t.window->setMasterResult_slot(true);
+        QVERIFY(t.sent->wait(2000));          // the timed switch, back to channel 1
+        QCOMPARE(t.sync.Ref_Chan, 1);
+        QVERIFY(t.window->backupTimerActive());
+        if (switched) {
+            // The result was lost, but the device has channel 1 now.
+            t.referenceIs(1);
+            QTRY_COMPARE(t.window->iteration(), 2);
+            QCOMPARE(t.sent->size(), 2);
+            QVERIFY(!t.window->backupTimerActive());
+        } else {
+            // Asked again, and checked again 20 s later.
+            QVERIFY(t.sent->wait(2000));
+            QCOMPARE(t.sent->size(), 3);
+            QCOMPARE(t.sync.Ref_Chan, 1);
+            QCOMPARE(t.window->iteration(), 1);
+            QVERIFY(t.window->backupTimerActive());
+        }
+    }
+
+    void failedSwitchWaitsForStop()
+    {
+        Tool t;
+        t.startRun(1);
+        t.window->setMasterResult_slot(false);
+        QTest::qWait(150);
+        QCOMPARE(t.window->iteration(), 0);
+        QCOMPARE(t.sent->size(), 1);
+        QVERIFY(t.window->isRunning());
+    }
+
+    void closingKeepsTheTestRunning()
+    {
+        Tool t;
+        t.startRun(20);
+        t.window->setMasterResult_slot(true);
+        t.window->close();
+        QVERIFY(t.window->isRunning());
+        QVERIFY(t.sent->wait(2000));
+        QCOMPARE(t.sent->size(), 2);
+        QVERIFY(t.window->backupTimerActive());
+        t.startStop();
+        QVERIFY(!t.window->isRunning());
+        QCOMPARE(t.state->size(), 2);
+        QCOMPARE(t.state->at(1).at(0).toBool(), false);
+        QCOMPARE(t.window->resultFileName(), QString());
+        QCOMPARE(t.find<QPushButton>("startStop_pBtn")->text(), QStringLiteral("Start"));
+        QVERIFY(!t.find<QGroupBox>("curInfo_groupBox")->isEnabled());
+        QVERIFY(t.find<QWidget>("period_sBox")->isEnabled());
+        // A backup check still armed finds no test running.
+        QTest::qWait(500);
+        QCOMPARE(t.sent->size(), 2);
+        // Results after Stop change nothing.
+        t.window->setMasterResult_slot(true);
+        t.window->setCurrentOffset(1e-12f);
+        QCOMPARE(t.window->iteration(), 1);
+    }
+
+    void missingFolderIsCreatedOnYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void missingFolderIsCreatedOnYes()
+    {
+        QFETCH(bool, yes);
+        Tool t;
+        const QString folder = t.root.filePath("новая/папка");
+        t.window->setFolder(folder);
+        t.window->myShow();
+        QString asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+            }
+        });
+        answer.start(5);
+        t.startStop();
+        QCOMPARE(asked, "The folder " + QDir(folder).absolutePath() + " does not exist. \nWould you like to create it?");
+        QCOMPARE(QDir(folder).exists(), yes);
+        QCOMPARE(t.window->isRunning(), yes);
+        if (yes)
+            QCOMPARE(t.resultFile(), TestMasterHeader());
+    }
+
+    // The test goes on without its file, and says so once per lost write.
+    void unwritableFileIsReported()
+    {
+        Tool t;
+        QVERIFY(QDir().mkpath(t.root.filePath("results/20240229_07_05.txt")));
+        t.window->myShow();
+        t.startStop();
+        QVERIFY(t.window->isRunning());
+        QCOMPARE(t.commands(), QList<int>{COMMAND_SET_MASTER_CHAN});
+        QCOMPARE(t.messages->size(), 1);
+        QVERIFY(t.messages->at(0).at(0).toString().contains("20240229_07_05.txt"));
+        QCOMPARE(t.messages->at(0).at(1).toString(), QStringLiteral("red"));
+        t.window->setMasterResult_slot(true);
+        t.window->setCurrentOffset(1e-12f);
+        QCOMPARE(t.messages->size(), 2);
+        QCOMPARE(t.text("curOffset_line"), QStringLiteral("1e-12"));
+    }
+
+    void titleFromTheMainWindowStays()
+    {
+        Tool t;
+        QCOMPARE(t.window->windowTitle(), QStringLiteral("RurodovTarvo. Test-master"));
+        t.window->setWinTitle("RurodovTarvo v.2.23.06.113. Connected to COM3 Korvel-Tarvo #123 45");
+        t.window->translate();
+        QCOMPARE(t.window->windowTitle(), QStringLiteral("RurodovTarvo v.2.23.06.113. Connected to COM3 Korvel-Tarvo #123 45"));
+        QCOMPARE(t.window->minimumSize(), t.window->maximumSize());
+    }
+
+private:
+    static QByteArray TestMasterHeader()
+    {
+        return "Iteration Date and time       Master              Offset              Sigma               \n";
+    }
+};
+
+QTEST_MAIN(TestTestMaster)
+#include "tst_testmaster.moc"
