@@ -331,12 +331,6 @@ void MainWindow::appendMessageLog(const QString &text)
 
 void MainWindow::writeCurrentInfo_file()
 {
-    const QStringList titles = {tr("Time"),    tr("Mode"),    tr("Chan1"),   tr("Chan2"),
-                                tr("Chan3"),   tr("Chan4"),   tr("Offset"),  tr("Trend"),
-                                tr("Offset1"), tr("Offset2"), tr("Offset3"), tr("Offset4"),
-                                tr("ADEV1"),   tr("ADEV2"),   tr("ADEV3"),   tr("ADEV4")};
-    const QString format = tr("%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s");
-
     ParameterSnapshot s;
     s.english = englishChecked();
     s.modeLabel = ui->label_mode->text();
@@ -352,7 +346,7 @@ void MainWindow::writeCurrentInfo_file()
     s.adjState = m_link->adjStateRecord();
     s.varStruct = m_link->varStructRecord();
     m_parameterLog->setJournalFolder(m_link->journalFolder);
-    m_parameterLog->write(parameterHeader(format, titles), s);
+    m_parameterLog->write(parameterHeader(), s);
 }
 
 // --- window ---
