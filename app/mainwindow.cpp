@@ -108,13 +108,6 @@ bool MainWindow::englishChecked() const
     return ui->actionEnglish->isChecked();
 }
 
-void MainWindow::loadTranslation(bool russian)
-{
-    QCoreApplication::removeTranslator(m_translator);
-    if (m_translator->load(russian ? QStringLiteral(":/Quelmar_ru") : QStringLiteral(":/Quelmar_en")))
-        QCoreApplication::installTranslator(m_translator);
-}
-
 void MainWindow::createStatusDisplay()
 {
     StatusWidgets w;
@@ -217,12 +210,11 @@ void MainWindow::wireMenus()
     connect(ui->actionShowDebug, &QAction::toggled, this, &MainWindow::showDebugWindow);
     connect(this, &MainWindow::translate, m_connectDialog, &ConnectDialog::translate);
     connect(this, &MainWindow::translate, m_autoConnectForm, &AutoConnectForm::translate);
+    createLanguageMenu();
+    createServiceMenus();
 
     // Entries whose windows are not there yet.
-    for (QAction *action : {ui->actionDeveloper_mode,
-                            ui->actionTestMaster, ui->actionSet_serial_number,
-                            ui->actionParam, ui->actionReset,
-                            ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport})
+    for (QAction *action : {ui->actionTestMaster, ui->actionSet_serial_number, ui->actionParam, ui->actionStructure})
         action->setEnabled(false);
     emit translate();
 }
@@ -235,6 +227,9 @@ void MainWindow::startTimers()
     connect(m_parameterTimer, &QTimer::timeout, this, &MainWindow::writeCurrentInfo_file);
     m_parameterTimer->start(m_config.WriteParamInFile_Period * 60000);
     appendMessageLog(tr("Program started."));
+    createJobs();
+    loadHistoryAndGetTimeEveryDay();
+    retranslate();
 }
 
 void MainWindow::setRequestDefaults()
@@ -319,6 +314,7 @@ void MainWindow::on_setWinTitle(const QString &device)
             shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
     }
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
+    m_titleDevice = device;
     m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
 }
 
@@ -394,6 +390,7 @@ void MainWindow::stopDeviceLink()
 void MainWindow::writeConfigBack()
 {
     m_config.AnalyseAtStart = m_connectDialog->analyseAtStart();
+    m_config.Language = ui->actionRussian->isChecked() ? QStringLiteral("RU") : QStringLiteral("EN");
     m_config.COM = m_link->portName();
     m_config.Main_Window_x = x();
     m_config.Main_Window_y = y();

@@ -19,6 +19,8 @@ class Settings;
 class graphDialog;
 class COMThread;
 class ConnectDialog;
+class DailyJob;
+class FrequencyModulation;
 class MessageLog;
 class MessagePane;
 class ParameterLog;
@@ -43,6 +45,9 @@ public:
     StatusDisplay *statusDisplay() const { return m_status; }
     const ConfigValues &config() const { return m_config; }
     bool englishChecked() const;
+    bool developerMode() const { return m_developerMode; }
+    DailyJob *dailyJob() const { return m_dailyJob; }
+    FrequencyModulation *modulation() const { return m_modulation; }
 
     // Handlers of the device link's notifications (GUI thread).
     void on_detectRcvd();
@@ -71,6 +76,16 @@ signals:
 
 public slots:
     void showDebugWindow(bool on);
+    // Language, developer mode, factory reset, support (mainwindow_menus.cpp,
+    // mainwindow_language.cpp).
+    void translateThis(bool checked);
+    void retranslate();
+    void on_developerMode();
+    void resetToDefaultSettings();
+    void on_support();
+    // The periodic jobs (mainwindow_jobs.cpp).
+    void loadHistoryAndGetTimeEveryDay();
+    void fcode_modulate();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -91,6 +106,19 @@ private:
     void closeGraphWindow();
     void storeGraphConfig(ConfigValues &config) const;
     void wireMenus();
+    // mainwindow_language.cpp
+    void createLanguageMenu();
+    void applyLanguage(bool russian);
+    // retranslate() with the control activity that label_control showed in
+    // the language being left (0 none, 1 smooth, 2 phase correction).
+    void retranslateWith(int controlActivity);
+    void rebuildTitle();
+    // mainwindow_menus.cpp
+    void createServiceMenus();
+    void setServiceEntriesVisible(bool visible, bool serialNumber);
+    void openSupportPage(const QString &address);
+    // mainwindow_jobs.cpp
+    void createJobs();
     void startTimers();
     void setRequestDefaults();
     void stopDeviceLink();
@@ -114,4 +142,9 @@ private:
     Settings *m_settings = nullptr;
     graphDialog *m_graphs = nullptr;
     std::unique_ptr<aboutDialog> m_about;
+    QTranslator *m_qtTranslator = nullptr;  // the library's own texts (standard buttons, dialogs)
+    QString m_titleDevice;                  // the port entry shown in the title once connected
+    bool m_developerMode = false;
+    DailyJob *m_dailyJob = nullptr;
+    FrequencyModulation *m_modulation = nullptr;
 };

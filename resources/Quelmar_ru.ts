@@ -1166,6 +1166,54 @@ Would you like to create it?</source>
         <source>Program is closed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
+        <translation>fcode_modulate_value = %1 вне пределов -1e-8 .. 1e-8: модуляция частоты выключена.</translation>
+    </message>
+    <message>
+        <source>fcode_modulate_interval = %1 s is too long; %2 s is used.</source>
+        <translation>fcode_modulate_interval = %1 с слишком велик; используется %2 с.</translation>
+    </message>
+    <message>
+        <source>Leave developer mode</source>
+        <translation>Выйти из режима разработчика</translation>
+    </message>
+    <message>
+        <source>This action will reset some parameters to factory settings. The following parameter values will be set to:
+- proportional PID factor to 0.2; 
+- integral PID factor to 0.2; 
+- derivative PID factor to 0; 
+- RFDEG limit to 1e-11. 
+
+Are you sure you want to continue?</source>
+        <translation>Некоторые параметры будут возвращены к заводским значениям:
+- пропорциональный коэффициент ПИД 0.2; 
+- интегральный коэффициент ПИД 0.2; 
+- дифференциальный коэффициент ПИД 0; 
+- предел RFDEG 1e-11. 
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No connection to the device: factory settings are not restored.</source>
+        <translation>Нет связи с прибором: заводские настройки не восстановлены.</translation>
+    </message>
+    <message>
+        <source>The support page address &quot;%1&quot; is not a web address.</source>
+        <translation>Адрес страницы поддержки «%1» не является веб-адресом.</translation>
+    </message>
+    <message>
+        <source>The support page %1 could not be opened in a web browser.</source>
+        <translation>Не удалось открыть страницу поддержки %1 в браузере.</translation>
+    </message>
 </context>
 <context>
     <name>MessagePane</name>
