@@ -18,7 +18,7 @@ CLockoutMessageBox::CLockoutMessageBox(int secondsLeft)
 
 QString CLockoutMessageBox::messageText(int secondsLeft)
 {
-    return tr("Repeat in") + QLatin1Char(' ') + QString::number(secondsLeft) + QLatin1Char(' ') + tr("seconds");
+    return tr("Repeat in %1 seconds").arg(secondsLeft);
 }
 
 bool CLockoutMessageBox::event(QEvent *event)

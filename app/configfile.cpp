@@ -108,6 +108,8 @@ ConfigValues ConfigFile::read() const
     s->endGroup();
 
     c.contactText = s->value(QStringLiteral("About/Contact"), c.contactText).toString();
+    c.supportPageEn = s->value(QStringLiteral("About/SupportPage_EN"), c.supportPageEn).toString().trimmed();
+    c.supportPageRu = s->value(QStringLiteral("About/SupportPage_RU"), c.supportPageRu).toString().trimmed();
     return c;
 }
 

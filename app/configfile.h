@@ -41,9 +41,14 @@ struct ConfigValues {
     // Control_settings (written back)
     QString PathToSaveJournal;
     QString PathToSaveTestMaster;
-    // About (read only): the contact text under the program's version.
-    QString contactText = QStringLiteral("Questions about the device or this program: contact the maker's "
-                                         "support service (Help > Support).");
+    // About (read only): the contact text under the program's version; empty
+    // when the file sets none, and the about dialog shows its own, translated.
+    QString contactText;
+
+    // About (read only): the maker's support pages that "Help > Support"
+    // opens, in English and in Russian.
+    QString supportPageEn = QStringLiteral("https://korvel.example/en/support");
+    QString supportPageRu = QStringLiteral("https://korvel.example/ru/support");
 
     bool russian() const { return Language.compare(QLatin1String("RU"), Qt::CaseInsensitive) == 0; }
     bool mainWindowPositionSet() const { return Main_Window_x > 0 && Main_Window_y > 0; }

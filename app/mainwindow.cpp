@@ -127,13 +127,6 @@ bool MainWindow::englishChecked() const
     return ui->actionEnglish->isChecked();
 }
 
-void MainWindow::loadTranslation(bool russian)
-{
-    QCoreApplication::removeTranslator(m_translator);
-    if (m_translator->load(russian ? QStringLiteral(":/Quelmar_ru") : QStringLiteral(":/Quelmar_en")))
-        QCoreApplication::installTranslator(m_translator);
-}
-
 void MainWindow::createStatusDisplay()
 {
     StatusWidgets w;
@@ -236,11 +229,11 @@ void MainWindow::wireMenus()
     connect(ui->actionShowDebug, &QAction::toggled, this, &MainWindow::showDebugWindow);
     connect(this, &MainWindow::translate, m_connectDialog, &ConnectDialog::translate);
     connect(this, &MainWindow::translate, m_autoConnectForm, &AutoConnectForm::translate);
+    createLanguageMenu();
+    createServiceMenus();
 
     // Entries whose windows are not there yet.
-    for (QAction *action : {ui->actionDeveloper_mode,
-                            ui->actionReset,
-                            ui->actionRussian, ui->actionEnglish, ui->actionStructure, ui->actionSupport})
+    for (QAction *action : {ui->actionStructure})
         action->setEnabled(false);
     emit translate();
 }
@@ -253,6 +246,9 @@ void MainWindow::startTimers()
     connect(m_parameterTimer, &QTimer::timeout, this, &MainWindow::writeCurrentInfo_file);
     m_parameterTimer->start(m_config.WriteParamInFile_Period * 60000);
     appendMessageLog(tr("Program started."));
+    createJobs();
+    loadHistoryAndGetTimeEveryDay();
+    retranslate();
 }
 
 void MainWindow::setRequestDefaults()
@@ -341,6 +337,7 @@ void MainWindow::on_setWinTitle(const QString &device)
     }
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
     m_testMaster->setWinTitle(windowTitle());
+    m_titleDevice = device;
     m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
 }
 
@@ -353,12 +350,6 @@ void MainWindow::appendMessageLog(const QString &text)
 
 void MainWindow::writeCurrentInfo_file()
 {
-    const QStringList titles = {tr("Time"),    tr("Mode"),    tr("Chan1"),   tr("Chan2"),
-                                tr("Chan3"),   tr("Chan4"),   tr("Offset"),  tr("Trend"),
-                                tr("Offset1"), tr("Offset2"), tr("Offset3"), tr("Offset4"),
-                                tr("ADEV1"),   tr("ADEV2"),   tr("ADEV3"),   tr("ADEV4")};
-    const QString format = tr("%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s");
-
     ParameterSnapshot s;
     s.english = englishChecked();
     s.modeLabel = ui->label_mode->text();
@@ -374,7 +365,7 @@ void MainWindow::writeCurrentInfo_file()
     s.adjState = m_link->adjStateRecord();
     s.varStruct = m_link->varStructRecord();
     m_parameterLog->setJournalFolder(m_link->journalFolder);
-    m_parameterLog->write(parameterHeader(format, titles), s);
+    m_parameterLog->write(parameterHeader(), s);
 }
 
 // --- window ---
@@ -424,6 +415,7 @@ void MainWindow::stopDeviceLink()
 void MainWindow::writeConfigBack()
 {
     m_config.AnalyseAtStart = m_connectDialog->analyseAtStart();
+    m_config.Language = ui->actionRussian->isChecked() ? QStringLiteral("RU") : QStringLiteral("EN");
     m_config.COM = m_link->portName();
     m_config.Main_Window_x = x();
     m_config.Main_Window_y = y();

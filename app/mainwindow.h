@@ -22,6 +22,8 @@ class SerialNumber;
 class testMaster;
 class COMThread;
 class ConnectDialog;
+class DailyJob;
+class FrequencyModulation;
 class MessageLog;
 class MessagePane;
 class ParameterLog;
@@ -46,6 +48,9 @@ public:
     StatusDisplay *statusDisplay() const { return m_status; }
     const ConfigValues &config() const { return m_config; }
     bool englishChecked() const;
+    bool developerMode() const { return m_developerMode; }
+    DailyJob *dailyJob() const { return m_dailyJob; }
+    FrequencyModulation *modulation() const { return m_modulation; }
 
     // Handlers of the device link's notifications (GUI thread).
     void on_detectRcvd();
@@ -74,6 +79,16 @@ signals:
 
 public slots:
     void showDebugWindow(bool on);
+    // Language, developer mode, factory reset, support (mainwindow_menus.cpp,
+    // mainwindow_language.cpp).
+    void translateThis(bool checked);
+    void retranslate();
+    void on_developerMode();
+    void resetToDefaultSettings();
+    void on_support();
+    // The periodic jobs (mainwindow_jobs.cpp).
+    void loadHistoryAndGetTimeEveryDay();
+    void fcode_modulate();
     // The test-master lock: the control entries, the Settings menu and the
     // Control button are disabled while a test runs.
     void testMasterStatChanged(bool on);
@@ -116,6 +131,19 @@ private:
     QStringList channelNames() const;
     void relayChannelNames();
     void wireMenus();
+    // mainwindow_language.cpp
+    void createLanguageMenu();
+    void applyLanguage(bool russian);
+    // retranslate() with the control activity that label_control showed in
+    // the language being left (0 none, 1 smooth, 2 phase correction).
+    void retranslateWith(int controlActivity);
+    void rebuildTitle();
+    // mainwindow_menus.cpp
+    void createServiceMenus();
+    void setServiceEntriesVisible(bool visible, bool serialNumber);
+    void openSupportPage(const QString &address);
+    // mainwindow_jobs.cpp
+    void createJobs();
     void startTimers();
     void setRequestDefaults();
     void stopDeviceLink();
@@ -143,4 +171,9 @@ private:
     testMaster *m_testMaster = nullptr;
     bool m_testMasterRunning = false;
     std::unique_ptr<aboutDialog> m_about;
+    QTranslator *m_qtTranslator = nullptr;  // the library's own texts (standard buttons, dialogs)
+    QString m_titleDevice;                  // the port entry shown in the title once connected
+    bool m_developerMode = false;
+    DailyJob *m_dailyJob = nullptr;
+    FrequencyModulation *m_modulation = nullptr;
 };

@@ -74,7 +74,7 @@ void JOURNAL_command::on_jour_upload_pBtn_clicked()
     QDir dir(location);
     const QString path = dir.absolutePath();
     if (!dir.exists()) {
-        const QString question = tr("The folder ") + path + tr(" does not exist. \nWould you like to create it?");
+        const QString question = tr("The folder %1 does not exist. \nWould you like to create it?").arg(path);
         if (m_askCreate(question))
             QDir().mkpath(path);
     }

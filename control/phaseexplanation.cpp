@@ -6,23 +6,25 @@
 
 namespace {
 
+// A shift of `shift` (a frequency offset) during `seconds` seconds.
+QString oneShift(const QString &shift, qint64 seconds)
+{
+    return QCoreApplication::translate("OFFSET_command", "Frequency will be shifted on: \n%1 during %2 s!")
+        .arg(shift, QString::number(seconds));
+}
+
+// Whole nanoseconds at 1e-9, then the rest during one second.
+QString twoShifts(const QString &shift, qint64 seconds, double rest)
+{
+    return QCoreApplication::translate("OFFSET_command",
+                                       "Frequency will be shifted on: \n%1 during %2 s and  \n%3 during 1 s!")
+        .arg(shift, QString::number(seconds), QString::number(rest, 'g', 6));
+}
+
 // One nanosecond of phase per second of a 1e-9 shift, in the step's direction.
-QString wholeNanosecondsText(qint64 nanoseconds, bool negative)
+QString nanosecondShift(bool negative)
 {
-    const QString head = negative
-        ? QCoreApplication::translate("OFFSET_command", "Frequency will be shifted on: \n-1e-9 during ")
-        : QCoreApplication::translate("OFFSET_command", "Frequency will be shifted on: \n1e-9 during ");
-    return head + QString::number(nanoseconds);
-}
-
-QString shiftDuringOneSecond(double shift)
-{
-    return QString::number(shift, 'g', 6) + QCoreApplication::translate("OFFSET_command", " during 1 s!");
-}
-
-QString secondsEnd()
-{
-    return QCoreApplication::translate("OFFSET_command", " s!");
+    return negative ? QStringLiteral("-1e-9") : QStringLiteral("1e-9");
 }
 
 } // namespace
@@ -34,11 +36,10 @@ PhaseExplanation explainPhaseStep(qint32 value, PhaseUnit unit)
     const qint64 magnitude = negative ? -v : v;
     PhaseExplanation result;
     if (unit == PhaseUnit::Nanoseconds) {
-        result.text = wholeNanosecondsText(magnitude, negative) + secondsEnd();
+        result.text = oneShift(nanosecondShift(negative), magnitude);
         result.seconds = qint32(magnitude);
     } else if (magnitude < 1000) {
-        result.text = QCoreApplication::translate("OFFSET_command", "Frequency will be shifted on: \n")
-            + shiftDuringOneSecond(double(v) * 1e-12);
+        result.text = oneShift(QString::number(double(v) * 1e-12, 'g', 6), 1);
         result.seconds = 2;
     } else {
         // Whole nanoseconds at 1e-9, then the picoseconds left over in one
@@ -46,13 +47,11 @@ PhaseExplanation explainPhaseStep(qint32 value, PhaseUnit unit)
         const qint64 nanoseconds = magnitude / 1000;
         const qint64 rest = v - (negative ? -nanoseconds : nanoseconds) * 1000;
         qDebug() << "part = " << double(rest) / 1000.0;
-        result.text = wholeNanosecondsText(nanoseconds, negative);
         result.seconds = qint32(nanoseconds);
         if (rest == 0) {
-            result.text += secondsEnd();
+            result.text = oneShift(nanosecondShift(negative), nanoseconds);
         } else {
-            result.text += QCoreApplication::translate("OFFSET_command", " s and  \n")
-                + shiftDuringOneSecond(double(rest) * 1e-12);
+            result.text = twoShifts(nanosecondShift(negative), nanoseconds, double(rest) * 1e-12);
             result.seconds += 1;
         }
     }

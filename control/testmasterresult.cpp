@@ -18,7 +18,7 @@ QByteArray columns(const QStringList &fields)
 {
     QByteArray out;
     for (int i = 0; i < fields.size(); ++i)
-        out += padRightChars(fields.at(i), i == 0 ? kFirstWidth : kWidth);
+        out += padText(fields.at(i), i == 0 ? kFirstWidth : kWidth);
     return out + '\n';
 }
 } // namespace

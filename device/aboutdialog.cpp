@@ -66,7 +66,10 @@ void aboutDialog::fillProgramView()
 {
     ui->label_program->setText(tr("Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control\n Version: ")
                                + QStringLiteral(QUELMAR_VERSION_BASE) + QStringLiteral(QUELMAR_VERSION_BUILD)
-                               + QStringLiteral("\n\n") + m_contact);
+                               + QStringLiteral("\n\n")
+                               + (m_contact.isEmpty() ? tr("Questions about the device or this program: contact "
+                                                           "the maker's support service (Help > Support).")
+                                                      : m_contact));
 }
 
 static QList<QLabel *> informationLabels(Ui::aboutDialog *ui)

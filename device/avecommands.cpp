@@ -58,8 +58,8 @@ void aveRead(COMThread &link, const QByteArray &reply)
         return;
     told(link, QT_TRANSLATE_NOOP("COMThread", "Get AVE command was successfully applied"));
     for (int i = 0; i < kChannels; ++i) {
-        emit link.debugInfo(COMThread::tr("AVE ") + QString::number(i) + QLatin1Char(' ')
-                                + QString::number(link.aveControl_info.currentAve[i]),
+        emit link.debugInfo(COMThread::tr("AVE %1 %2")
+                                .arg(QString::number(i), QString::number(link.aveControl_info.currentAve[i])),
                             MessageColour::Blue);
     }
 }

@@ -23,13 +23,11 @@ bool includeChannel(COMThread &link, int channel)
 {
     const auto reply = link.commandExchange(buildRequest('o', '1', digit(channel)), 0, "o");
     if (!replied(reply)) {
-        emit link.debugInfo(COMThread::tr("Include channel command has failed (channel ") + QString::number(channel)
-                                + QStringLiteral(")!"),
+        emit link.debugInfo(COMThread::tr("Include channel command has failed (channel %1)!").arg(channel),
                             MessageColour::Red);
         return false;
     }
-    emit link.debugInfo(COMThread::tr("Include channel command was successfully applied (channel ")
-                            + QString::number(channel) + QStringLiteral(")"),
+    emit link.debugInfo(COMThread::tr("Include channel command was successfully applied (channel %1)").arg(channel),
                         MessageColour::Black);
     return true;
 }
@@ -39,8 +37,7 @@ bool excludeChannel(COMThread &link, int channel)
 {
     const auto reply = link.commandExchange(buildRequest('o', '2', digit(channel)), 0, "o");
     if (!replied(reply)) {
-        emit link.debugInfo(COMThread::tr("Command failed! remove channel") + QString::number(channel),
-                            MessageColour::Red);
+        emit link.debugInfo(COMThread::tr("Command failed! remove channel%1").arg(channel), MessageColour::Red);
         return false;
     }
     return true;

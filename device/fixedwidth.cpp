@@ -1,5 +1,6 @@
 #include "fixedwidth.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 QByteArray padRight(const QByteArray &utf8, int width)
@@ -9,7 +10,7 @@ QByteArray padRight(const QByteArray &utf8, int width)
     return utf8 + QByteArray(width - utf8.size(), ' ');
 }
 
-QByteArray padRightChars(const QString &text, int width)
+QByteArray padText(const QString &text, int width)
 {
     const QByteArray utf8 = text.toUtf8();
     return padRight(utf8, width + utf8.size() - text.size());
@@ -25,9 +26,17 @@ QByteArray formatFields(const QString &format, const QStringList &fields)
     while (it.hasNext()) {
         const auto m = it.next();
         out += format.mid(at, m.capturedStart() - at).toUtf8();
-        out += padRight(fields.value(next++).toUtf8(), m.captured(1).toInt());
+        out += padText(fields.value(next++), m.captured(1).toInt());
         at = m.capturedEnd();
     }
     out += format.mid(at).toUtf8();
     return out;
+}
+
+QStringList translatedTitles(const char *context, std::initializer_list<const char *> titles)
+{
+    QStringList translated;
+    for (const char *title : titles)
+        translated.append(QCoreApplication::translate(context, title));
+    return translated;
 }

@@ -212,17 +212,14 @@ QString fileName(const QString &folder, const QDateTime &utcNow, const QString &
 
 QByteArray headerLine()
 {
-    static const char *const names[] = {
-        QT_TRANSLATE_NOOP("Journal", "Number"), QT_TRANSLATE_NOOP("Journal", "Date and time"),
-        QT_TRANSLATE_NOOP("Journal", "Event"),  QT_TRANSLATE_NOOP("Journal", "Cause"),
-        QT_TRANSLATE_NOOP("Journal", "Channels"), QT_TRANSLATE_NOOP("Journal", "DAC1"),
-        QT_TRANSLATE_NOOP("Journal", "DAC2"),   QT_TRANSLATE_NOOP("Journal", "Offset"),
-        QT_TRANSLATE_NOOP("Journal", "Trend"),  QT_TRANSLATE_NOOP("Journal", "RFD1"),
-        QT_TRANSLATE_NOOP("Journal", "RFD2"),   QT_TRANSLATE_NOOP("Journal", "RFD3"),
-        QT_TRANSLATE_NOOP("Journal", "RFD4")};
-    QStringList titles;
-    for (const char *name : names)
-        titles.append(translated(name));
+    const QStringList titles = translatedTitles(
+        "Journal", {QT_TRANSLATE_NOOP("Journal", "Number"), QT_TRANSLATE_NOOP("Journal", "Date and time"),
+                    QT_TRANSLATE_NOOP("Journal", "Event"), QT_TRANSLATE_NOOP("Journal", "Cause"),
+                    QT_TRANSLATE_NOOP("Journal", "Channels"), QT_TRANSLATE_NOOP("Journal", "DAC1"),
+                    QT_TRANSLATE_NOOP("Journal", "DAC2"), QT_TRANSLATE_NOOP("Journal", "Offset"),
+                    QT_TRANSLATE_NOOP("Journal", "Trend"), QT_TRANSLATE_NOOP("Journal", "RFD1"),
+                    QT_TRANSLATE_NOOP("Journal", "RFD2"), QT_TRANSLATE_NOOP("Journal", "RFD3"),
+                    QT_TRANSLATE_NOOP("Journal", "RFD4")});
     return formatFields(QStringLiteral("%-6s %-21s %-44s %-45s %-10s %-6s %-6s %-9s %-9s %-9s %-9s %-9s %-9s"),
                         titles)
         + '\n';
@@ -235,8 +232,8 @@ QByteArray recordLine(const JournalRecord &r)
     const int split = texts.indexOf(QLatin1Char('%'));
     QByteArray line = numberField(r.number, 7);
     line += padRight(when.isValid() ? when.toString(QStringLiteral("dd.MM.yyyy  hh:mm:ss")).toUtf8() : QByteArray(), 22);
-    line += padRightChars(texts.left(split), 45);
-    line += padRightChars(texts.mid(split + 1), 46);
+    line += padText(texts.left(split), 45);
+    line += padText(texts.mid(split + 1), 46);
     line += padRight(channelMarks(r.channelFlags).toUtf8(), 11);
     line += numberField(r.dac1, 7);
     line += numberField(r.dac2, 7);

@@ -21,8 +21,7 @@ void synchroniseTo1Pps(COMThread &link)
     const qint16 status = readLE<qint16>(reply.bytes, 8);
     const qint64 delayNs = qint64(readLE<qint32>(reply.bytes, 10)) * 10;
     if (status == 0) {
-        emit link.debugInfo(COMThread::tr("Syncronization is finished, delay is ") + QString::number(delayNs)
-                                + COMThread::tr(" ns"),
+        emit link.debugInfo(COMThread::tr("Syncronization is finished, delay is %1 ns").arg(delayNs),
                             MessageColour::Black);
     } else if (status == 1) {
         emit link.debugInfo(COMThread::tr("Syncronization failed!"), MessageColour::Red);
@@ -46,8 +45,7 @@ void read1PpsDelay(COMThread &link)
     link.ppsControl_info.status[1] = readLE<qint16>(reply.bytes, 14);
     emit link.currentOffset_1PPS_isReady();
     if (link.debugLevel > 0)
-        emit link.debugInfo(COMThread::tr("1PPS delay is ") + QString::number(delayNs) + COMThread::tr(" ns"),
-                            MessageColour::Black);
+        emit link.debugInfo(COMThread::tr("1PPS delay is %1 ns").arg(delayNs), MessageColour::Black);
 }
 
 // Commands 9 and 10: one exchange, told apart by the second command character.

@@ -82,10 +82,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>AVE </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read AVE permission command was successfully applied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -107,18 +103,6 @@
     </message>
     <message>
         <source>Set new AVE status command has failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Include channel command has failed (channel </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Include channel command was successfully applied (channel </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command failed! remove channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -358,23 +342,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Syncronization is finished, delay is </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> ns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Syncronization failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>External 1PPS is not available!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1PPS delay is </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -395,6 +367,30 @@
     </message>
     <message>
         <source>Time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVE %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include channel command has failed (channel %1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include channel command was successfully applied (channel %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command failed! remove channel%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncronization is finished, delay is %1 ns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1PPS delay is %1 ns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -606,15 +602,6 @@ computer time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> does not exist. 
-Would you like to create it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No records in the history</source>
         <translation type="unfinished"></translation>
     </message>
@@ -624,6 +611,11 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Loading failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. 
+Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1169,71 +1161,49 @@ Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Program is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fcode_modulate_interval = %1 s is too long; %2 s is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave developer mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will reset some parameters to factory settings. The following parameter values will be set to:
+- proportional PID factor to 0.2; 
+- integral PID factor to 0.2; 
+- derivative PID factor to 0; 
+- RFDEG limit to 1e-11. 
+
+Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection to the device: factory settings are not restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support page address &quot;%1&quot; is not a web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The support page %1 could not be opened in a web browser.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1345,30 +1315,13 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Frequency will be shifted on: 
--1e-9 during </source>
+%1 during %2 s!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Frequency will be shifted on: 
-1e-9 during </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> during 1 s!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> s!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency will be shifted on: 
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> s and  
-</source>
+%1 during %2 s and  
+%3 during 1 s!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1431,6 +1384,77 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>AVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterLog</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chan4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1801,6 +1825,10 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Program information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,1598 +5,1637 @@
     <name>AVECONTROL_command</name>
     <message>
         <source>AVE control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление AVE</translation>
     </message>
     <message>
         <source>Enabled AVE control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление AVE включено</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 4</translation>
     </message>
     <message>
         <source>New AVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое AVE</translation>
     </message>
     <message>
         <source>Actual AVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее AVE</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное значение!</translation>
     </message>
     <message>
         <source>Invalid value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение!</translation>
     </message>
     <message>
         <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVE должно быть в пределах от -1.0e-9 до 1.0e-9 с шагом 1.0e-21.</translation>
     </message>
 </context>
 <context>
     <name>AutoConnectForm</name>
     <message>
         <source>Auto connecting ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподключение ...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Стоп</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Analyse ports at every program start</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять порты при каждом запуске</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>COMThread</name>
     <message>
         <source>Set new AVE command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда установки AVE выполнена</translation>
     </message>
     <message>
         <source>Get AVE command was successfully applied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AVE </source>
-        <translation type="unfinished"></translation>
+        <translation>Команда чтения AVE выполнена</translation>
     </message>
     <message>
         <source>Read AVE permission command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда чтения разрешения AVE выполнена</translation>
     </message>
     <message>
         <source>Set new AVE status command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда установки состояния AVE выполнена</translation>
     </message>
     <message>
         <source>Set new AVE command has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды установки AVE!</translation>
     </message>
     <message>
         <source>Get AVE command has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды чтения AVE!</translation>
     </message>
     <message>
         <source>Read AVE permission command has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды чтения разрешения AVE</translation>
     </message>
     <message>
         <source>Set new AVE status command has failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Include channel command has failed (channel </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Include channel command was successfully applied (channel </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Command failed! remove channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды установки состояния AVE!</translation>
     </message>
     <message>
         <source>Command failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды!</translation>
     </message>
     <message>
         <source>Command has been applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда выполнена</translation>
     </message>
     <message>
         <source>Enable synchronization command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда включения синхронизации выполнена</translation>
     </message>
     <message>
         <source>Disable synchronization command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда выключения синхронизации выполнена</translation>
     </message>
     <message>
         <source>Enable synchronization command has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды включения синхронизации!</translation>
     </message>
     <message>
         <source>Disable synchronization command has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды выключения синхронизации!</translation>
     </message>
     <message>
         <source>Set mode command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда установки режима выполнена</translation>
     </message>
     <message>
         <source>Channel status has been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние каналов изменено</translation>
     </message>
     <message>
         <source>Channel status command failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды состояния каналов!</translation>
     </message>
     <message>
         <source>Set master channel command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда назначения опорного канала выполнена</translation>
     </message>
     <message>
         <source>Set master channel command has failed! There is no PLL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка назначения опорного канала! ФАПЧ не работает</translation>
     </message>
     <message>
         <source>Set master channel command has failed! There is no Reservation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка назначения опорного канала! Нет режима резервирования</translation>
     </message>
     <message>
         <source>Set master channel command has failed! The initial analysis of signals isn&apos;t ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка назначения опорного канала! Начальная оценка сигналов не закончена</translation>
     </message>
     <message>
         <source>Set master channel command has failed! The new master isn&apos;t a reserve signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка назначения опорного канала! Новый опорный не является резервным сигналом</translation>
     </message>
     <message>
         <source>Set master channel command has failed! There is no master</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка назначения опорного канала! Нет опорного канала</translation>
     </message>
     <message>
         <source>Set master channel command has failed! Numbers of the old and new master are equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка назначения опорного канала! Номера старого и нового опорного совпадают</translation>
     </message>
     <message>
         <source>Set master channel command has failed! Error in number of a channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка назначения опорного канала! Неверный номер канала.</translation>
     </message>
     <message>
         <source>Read DETECT failed, message length = </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения DETECT, длина ответа = </translation>
     </message>
     <message>
         <source>Read ADJ_CMD_STATE failed, message length = </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения ADJ_CMD_STATE, длина ответа = </translation>
     </message>
     <message>
         <source>Read ADJ_STATE failed, message length = </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения ADJ_STATE, длина ответа = </translation>
     </message>
     <message>
         <source>Read VAR_STRUCT failed, message length = </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения VAR_STRUCT, длина ответа = </translation>
     </message>
     <message>
         <source>no 0x01 at start</source>
-        <translation type="unfinished"></translation>
+        <translation>нет 0x01 в начале ответа</translation>
     </message>
     <message>
         <source>DAC1(coarce) = </source>
-        <translation type="unfinished"></translation>
+        <translation>ЦАП1 (грубо) = </translation>
     </message>
     <message>
         <source>DAC2(fine) = </source>
-        <translation type="unfinished"></translation>
+        <translation>ЦАП2 (точно) = </translation>
     </message>
     <message>
         <source>Phase correction is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция фазы завершена</translation>
     </message>
     <message>
         <source>Connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено к </translation>
     </message>
     <message>
         <source>Looking for devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск приборов...</translation>
     </message>
     <message>
         <source>Connecting to </source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к </translation>
     </message>
     <message>
         <source>Connection is stopped by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение остановлено оператором</translation>
     </message>
     <message>
         <source>OK checksum! getDeviceInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма верна! getDeviceInfo</translation>
     </message>
     <message>
         <source>Serial number change command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда записи серийного номера выполнена</translation>
     </message>
     <message>
         <source>Serial number change command has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды записи серийного номера!</translation>
     </message>
     <message>
         <source>Loading failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки!</translation>
     </message>
     <message>
         <source>The device announced %1 journal records; the first %2 are loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор сообщил о %1 записях журнала; загружены первые %2.</translation>
     </message>
     <message>
         <source>No records in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал пуст</translation>
     </message>
     <message>
         <source>History has been downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал загружен</translation>
     </message>
     <message>
         <source>%1 of %2 journal records did not arrive and are missing from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2 записей журнала не получены и отсутствуют в файле.</translation>
     </message>
     <message>
         <source>History cleared successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал очищен</translation>
     </message>
     <message>
         <source>Clear history failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка очистки журнала!</translation>
     </message>
     <message>
         <source>New offset applied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Установлено смещение частоты: </translation>
     </message>
     <message>
         <source>New frequency offset command failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды смещения частоты!</translation>
     </message>
     <message>
         <source>New frequency drift applied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Установлен дрейф частоты: </translation>
     </message>
     <message>
         <source>New frequency drift command failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды дрейфа частоты!</translation>
     </message>
     <message>
         <source>New limit applied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Установлен предел: </translation>
     </message>
     <message>
         <source>New limit command failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды установки предела!</translation>
     </message>
     <message>
         <source>Phase correction is started</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция фазы начата</translation>
     </message>
     <message>
         <source>Command applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда выполнена!</translation>
     </message>
     <message>
         <source>Set new PID factors command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда установки коэффициентов ПИД выполнена</translation>
     </message>
     <message>
         <source>Set new PID factors command has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды установки коэффициентов ПИД!</translation>
     </message>
     <message>
         <source>Return to factory settings command was successfully applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда возврата к заводским настройкам выполнена</translation>
     </message>
     <message>
         <source>Return to factory settings command has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды возврата к заводским настройкам!</translation>
     </message>
     <message>
         <source>Can&apos;t apply steering. Steering is in progress already</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция невозможна: коррекция уже выполняется</translation>
     </message>
     <message>
         <source>Smooth steering is started</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция начата</translation>
     </message>
     <message>
         <source>Smooth steering is aborted by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция прервана оператором</translation>
     </message>
     <message>
         <source>offset is </source>
-        <translation type="unfinished"></translation>
+        <translation>смещение </translation>
     </message>
     <message>
         <source>wrong offset </source>
-        <translation type="unfinished"></translation>
+        <translation>неверное смещение </translation>
     </message>
     <message>
         <source>Failed in attemp # </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в попытке № </translation>
     </message>
     <message>
         <source>Smooth steering is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция завершена</translation>
     </message>
     <message>
         <source>Wrong fdaq</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Syncronization is finished, delay is </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> ns</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный шаг fdaq</translation>
     </message>
     <message>
         <source>Syncronization failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка синхронизации!</translation>
     </message>
     <message>
         <source>External 1PPS is not available!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1PPS delay is </source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний 1PPS отсутствует!</translation>
     </message>
     <message>
         <source>Time command failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка команды времени!</translation>
     </message>
     <message>
         <source>New date applied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Установлена дата: </translation>
     </message>
     <message>
         <source>New time applied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Установлено время: </translation>
     </message>
     <message>
         <source>Date: </source>
-        <translation type="unfinished"></translation>
+        <translation>Дата: </translation>
     </message>
     <message>
         <source>Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Время: </translation>
+    </message>
+    <message>
+        <source>AVE %1 %2</source>
+        <translation>AVE %1 %2</translation>
+    </message>
+    <message>
+        <source>Include channel command has failed (channel %1)!</source>
+        <translation>Ошибка команды включения канала (канал %1)!</translation>
+    </message>
+    <message>
+        <source>Include channel command was successfully applied (channel %1)</source>
+        <translation>Команда включения канала выполнена (канал %1)</translation>
+    </message>
+    <message>
+        <source>Command failed! remove channel%1</source>
+        <translation>Ошибка команды! исключение канала %1</translation>
+    </message>
+    <message>
+        <source>Syncronization is finished, delay is %1 ns</source>
+        <translation>Синхронизация завершена, задержка %1 нс</translation>
+    </message>
+    <message>
+        <source>1PPS delay is %1 ns</source>
+        <translation>Задержка 1PPS %1 нс</translation>
     </message>
 </context>
 <context>
     <name>ConnectDialog</name>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение прибора</translation>
     </message>
     <message>
         <source>Update and connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить и подключить</translation>
     </message>
     <message>
         <source>Analyse ports at every program start</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять порты при каждом запуске</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
 </context>
 <context>
     <name>DATETIME_command</name>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished">Дата и время</translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Time and date on device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время прибора:</translation>
     </message>
     <message>
         <source>Time and date on computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время компьютера:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Change time (date) on device</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить дату/время прибора</translation>
     </message>
     <message>
         <source>New time and date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые дата и время:</translation>
     </message>
     <message>
         <source>Enter a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести дату</translation>
     </message>
     <message>
         <source>Enter a shift relative 
 computer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести сдвиг от 
+времени компьютера</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>лет</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>месяцев</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>дней</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>часов</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>минут</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>секунд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Last update: </source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено: </translation>
     </message>
 </context>
 <context>
     <name>FREQDIFFlim_command</name>
     <message>
         <source>RFDEG limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел RFDEG</translation>
     </message>
     <message>
         <source>Current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее значение</translation>
     </message>
     <message>
         <source>New value</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое значение</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное значение!</translation>
     </message>
     <message>
         <source>Frequency difference limit value should be between 1e-13 and 1e-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел разности частот должен быть в пределах от 1e-13 до 1e-8.</translation>
     </message>
 </context>
 <context>
     <name>GraphDataFile</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>RFD1</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD1</translation>
     </message>
     <message>
         <source>RFD2</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD2</translation>
     </message>
     <message>
         <source>RFD3</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD3</translation>
     </message>
     <message>
         <source>RFD4</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD4</translation>
     </message>
     <message>
         <source>RFDEG1</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG1</translation>
     </message>
     <message>
         <source>RFDEG2</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG2</translation>
     </message>
     <message>
         <source>RFDEG3</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG3</translation>
     </message>
     <message>
         <source>RFDEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG4</translation>
     </message>
     <message>
         <source>%-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s</source>
-        <translation type="unfinished"></translation>
+        <translation>%-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s</translation>
     </message>
 </context>
 <context>
     <name>JOURNAL_command</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Обзор...</translation>
+        <translation>Обзор...</translation>
     </message>
     <message>
         <source>Download journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить журнал</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Clear journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить журнал</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished">Выбор папки</translation>
-    </message>
-    <message>
-        <source>The folder </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> does not exist. 
-Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки</translation>
     </message>
     <message>
         <source>No records in the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал пуст</translation>
     </message>
     <message>
         <source>Successfully loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал загружен!</translation>
     </message>
     <message>
         <source>Loading failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки!</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. 
+Would you like to create it?</source>
+        <translation>Папка %1 не существует. 
+Создать её?</translation>
     </message>
 </context>
 <context>
     <name>Journal</name>
     <message>
         <source>Switching on unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Включение прибора</translation>
     </message>
     <message>
         <source>Testing signal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сигнала 1</translation>
     </message>
     <message>
         <source>Testing signal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сигнала 2</translation>
     </message>
     <message>
         <source>Testing signal 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сигнала 3</translation>
     </message>
     <message>
         <source>Testing signal 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка сигнала 4</translation>
     </message>
     <message>
         <source>PLL - on</source>
-        <translation type="unfinished"></translation>
+        <translation>ФАПЧ - вкл.</translation>
     </message>
     <message>
         <source>Signal 1 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 1 используется</translation>
     </message>
     <message>
         <source>Signal 2 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 2 используется</translation>
     </message>
     <message>
         <source>Signal 3 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 3 используется</translation>
     </message>
     <message>
         <source>Signal 4 in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 4 используется</translation>
     </message>
     <message>
         <source>Testing is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка завершена</translation>
     </message>
     <message>
         <source>Signal 1 is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 1 снят</translation>
     </message>
     <message>
         <source>Signal 2 is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 2 снят</translation>
     </message>
     <message>
         <source>Signal 3 is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 3 снят</translation>
     </message>
     <message>
         <source>Signal 4 is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал 4 снят</translation>
     </message>
     <message>
         <source>PLL - off</source>
-        <translation type="unfinished"></translation>
+        <translation>ФАПЧ - выкл.</translation>
     </message>
     <message>
         <source>Freq. offset is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменено смещение частоты</translation>
     </message>
     <message>
         <source>DAC2 is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменён ЦАП2</translation>
     </message>
     <message>
         <source>DAC1 is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменён ЦАП1</translation>
     </message>
     <message>
         <source>Date/Time is changed (before)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменены дата/время (до)</translation>
     </message>
     <message>
         <source>Date/Time is changed (after)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменены дата/время (после)</translation>
     </message>
     <message>
         <source>DC power is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено питание пост. тока</translation>
     </message>
     <message>
         <source>DC power is disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено питание пост. тока</translation>
     </message>
     <message>
         <source>DC power in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание от пост. тока</translation>
     </message>
     <message>
         <source>AC power in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание от сети</translation>
     </message>
     <message>
         <source>Band 10000 Hz - on</source>
-        <translation type="unfinished"></translation>
+        <translation>Полоса 10000 Гц - вкл.</translation>
     </message>
     <message>
         <source>Band 10 Hz - on</source>
-        <translation type="unfinished"></translation>
+        <translation>Полоса 10 Гц - вкл.</translation>
     </message>
     <message>
         <source>Band 3 Hz - on</source>
-        <translation type="unfinished"></translation>
+        <translation>Полоса 3 Гц - вкл.</translation>
     </message>
     <message>
         <source>Phase jump exceeds limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачок фазы превышает предел</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка данных</translation>
     </message>
     <message>
         <source>1PPS synch. - start</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхр. 1PPS - начало</translation>
     </message>
     <message>
         <source>1PPS synch. - finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхр. 1PPS - конец</translation>
     </message>
     <message>
         <source>Freq. trend value is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменён дрейф частоты</translation>
     </message>
     <message>
         <source>Limit on freq. diff. changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменён предел разности частот</translation>
     </message>
     <message>
         <source>PLL parameters are changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменены параметры ФАПЧ</translation>
     </message>
     <message>
         <source>Freq. sample is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёт частоты отброшен</translation>
     </message>
     <message>
         <source>Change weight coeffs</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение весовых коэфф.</translation>
     </message>
     <message>
         <source>Weight coeffs error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка весовых коэфф.</translation>
     </message>
     <message>
         <source>Change 10ms freq. limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение пределов частоты 10 мс</translation>
     </message>
     <message>
         <source>Change priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение приоритетов</translation>
     </message>
     <message>
         <source>Priorities error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка приоритетов</translation>
     </message>
     <message>
         <source>Samp. filtering is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтрация отсчётов вкл.</translation>
     </message>
     <message>
         <source>Samp. filtering is OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтрация отсчётов выкл.</translation>
     </message>
     <message>
         <source>Set Tau for filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка τ фильтра</translation>
     </message>
     <message>
         <source>Set interval of diff-tion</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка интервала дифф.</translation>
     </message>
     <message>
         <source>TS sync. error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка синхр. ШВ</translation>
     </message>
     <message>
         <source>Start phase correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало коррекции фазы</translation>
     </message>
     <message>
         <source>Stop phase correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец коррекции фазы</translation>
     </message>
     <message>
         <source>Phase  corr. error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка коррекции фазы</translation>
     </message>
     <message>
         <source>Zero phase moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Момент нулевой фазы</translation>
     </message>
     <message>
         <source>Change Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена режима</translation>
     </message>
     <message>
         <source>Invasion enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмешательство разрешено</translation>
     </message>
     <message>
         <source>Invasion disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмешательство запрещено</translation>
     </message>
     <message>
         <source>Change master signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена опорного сигнала</translation>
     </message>
     <message>
         <source>Unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина неизвестна</translation>
     </message>
     <message>
         <source>User from front panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор с передней панели</translation>
     </message>
     <message>
         <source>Remote PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый ПК</translation>
     </message>
     <message>
         <source>Unit local program</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа прибора</translation>
     </message>
     <message>
         <source>Freq. diff. exceeds lim</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность частот выше предела</translation>
     </message>
     <message>
         <source>ERROR sign. detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружен сигнал ошибки</translation>
     </message>
     <message>
         <source>No input signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет входного сигнала</translation>
     </message>
     <message>
         <source>Voltmeter measuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение вольтметром</translation>
     </message>
     <message>
         <source>DAC1 error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ЦАП1</translation>
     </message>
     <message>
         <source>DAC writing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи ЦАП</translation>
     </message>
     <message>
         <source>Data bus error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка шины данных</translation>
     </message>
     <message>
         <source>CSA reading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения CSA</translation>
     </message>
     <message>
         <source>Control unit error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка блока управления</translation>
     </message>
     <message>
         <source>1PPS counter reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение счётчика 1PPS</translation>
     </message>
     <message>
         <source>1PPS config. reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение конфиг. 1PPS</translation>
     </message>
     <message>
         <source>CHECK CNF1PPS read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения CNF1PPS</translation>
     </message>
     <message>
         <source>Time is out</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время</translation>
     </message>
     <message>
         <source>Zero weight coeffs</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевые весовые коэфф.</translation>
     </message>
     <message>
         <source>User command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда оператора</translation>
     </message>
     <message>
         <source>Freq limit exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышен предел частоты</translation>
     </message>
     <message>
         <source>Signal inclusion started</source>
-        <translation type="unfinished"></translation>
+        <translation>Начато включение сигнала</translation>
     </message>
     <message>
         <source>Signal inclusion finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончено включение сигнала</translation>
     </message>
     <message>
         <source>Signal excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал исключён</translation>
     </message>
     <message>
         <source>Incorrect values</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные значения</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished">Дата и время</translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>DAC1</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦАП1</translation>
     </message>
     <message>
         <source>DAC2</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦАП2</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished">Смещение</translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Дрейф</translation>
     </message>
     <message>
         <source>RFD1</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD1</translation>
     </message>
     <message>
         <source>RFD2</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD2</translation>
     </message>
     <message>
         <source>RFD3</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD3</translation>
     </message>
     <message>
         <source>RFD4</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD4</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>RurodovTarvo</source>
-        <translation type="unfinished">RurodovTarvo</translation>
+        <translation>RurodovTarvo</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещения</translation>
     </message>
     <message>
         <source>ADEV@1s</source>
-        <translation type="unfinished"></translation>
+        <translation>СКДО@1с</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 1</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 4</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет связи</translation>
     </message>
     <message>
         <source>Frequency offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение частоты:</translation>
     </message>
     <message>
         <source>Frequency trend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дрейф частоты:</translation>
     </message>
     <message>
         <source>Time offset to external 1PPS (ns):</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг от внешнего 1PPS (нс):</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Rurodoving</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение прибора</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Offset correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция смещения</translation>
     </message>
     <message>
         <source>Smooth correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция</translation>
     </message>
     <message>
         <source>1PPS Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация 1PPS</translation>
     </message>
     <message>
         <source>RFDEG Limit</source>
-        <translation type="unfinished">Предел RFDEG</translation>
+        <translation>Предел RFDEG</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished">Дата и время</translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Developer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим разработчика</translation>
     </message>
     <message>
         <source>Test-master</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест-мастер</translation>
     </message>
     <message>
         <source>PID factors</source>
-        <translation type="unfinished">Коэффициенты ПИД</translation>
+        <translation>Коэффициенты ПИД</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished">Серийный номер</translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>FLL state</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние ФАПЧ</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Return to factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат к заводским настройкам</translation>
     </message>
     <message>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сообщения</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка</translation>
     </message>
     <message>
         <source>About device</source>
-        <translation type="unfinished"></translation>
+        <translation>О приборе</translation>
     </message>
     <message>
         <source>About program</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Program started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа запущена.</translation>
     </message>
     <message>
         <source>Connected to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chan4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation type="unfinished">Смещение</translation>
-    </message>
-    <message>
-        <source>Trend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offset4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADEV4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено к </translation>
     </message>
     <message>
         <source>Program is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа закрыта.</translation>
+    </message>
+    <message>
+        <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
+        <translation>fcode_modulate_value = %1 вне пределов -1e-8 .. 1e-8: модуляция частоты выключена.</translation>
+    </message>
+    <message>
+        <source>fcode_modulate_interval = %1 s is too long; %2 s is used.</source>
+        <translation>fcode_modulate_interval = %1 с слишком велик; используется %2 с.</translation>
+    </message>
+    <message>
+        <source>Leave developer mode</source>
+        <translation>Выйти из режима разработчика</translation>
+    </message>
+    <message>
+        <source>This action will reset some parameters to factory settings. The following parameter values will be set to:
+- proportional PID factor to 0.2; 
+- integral PID factor to 0.2; 
+- derivative PID factor to 0; 
+- RFDEG limit to 1e-11. 
+
+Are you sure you want to continue?</source>
+        <translation>Некоторые параметры будут возвращены к заводским значениям:
+- пропорциональный коэффициент ПИД 0.2; 
+- интегральный коэффициент ПИД 0.2; 
+- дифференциальный коэффициент ПИД 0; 
+- предел RFDEG 1e-11. 
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No connection to the device: factory settings are not restored.</source>
+        <translation>Нет связи с прибором: заводские настройки не восстановлены.</translation>
+    </message>
+    <message>
+        <source>The support page address &quot;%1&quot; is not a web address.</source>
+        <translation>Адрес страницы поддержки «%1» не является веб-адресом.</translation>
+    </message>
+    <message>
+        <source>The support page %1 could not be opened in a web browser.</source>
+        <translation>Не удалось открыть страницу поддержки %1 в браузере.</translation>
     </message>
 </context>
 <context>
     <name>MessagePane</name>
     <message>
         <source>Smooth Correction is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт плавная коррекция...</translation>
     </message>
     <message>
         <source>Phase Offset Correction is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт коррекция фазы...</translation>
     </message>
 </context>
 <context>
     <name>MyMenu</name>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить все</translation>
     </message>
 </context>
 <context>
     <name>MyMenu_Graph</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
     <name>OFFSET_command</name>
     <message>
         <source>Phase offset correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция фазы</translation>
     </message>
     <message>
         <source>New offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое смещение</translation>
     </message>
     <message>
         <source>ns</source>
-        <translation type="unfinished"></translation>
+        <translation>нс</translation>
     </message>
     <message>
         <source>ps</source>
-        <translation type="unfinished"></translation>
+        <translation>пс</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished">Изменить</translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Frequency offset correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция частоты</translation>
     </message>
     <message>
         <source>Current offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее смещение</translation>
     </message>
     <message>
         <source>Frequency trend correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция дрейфа</translation>
     </message>
     <message>
         <source>Current trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий дрейф</translation>
     </message>
     <message>
         <source>New trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый дрейф</translation>
     </message>
     <message>
         <source>The frequency offset value range is:
 from -1.0e-8 to 1.0e-8 with step 1.0e-18.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое смещение частоты:
+от -1.0e-8 до 1.0e-8 с шагом 1.0e-18.</translation>
     </message>
     <message>
         <source>The drift offset value range is:
 from -8.64e-12 to 8.64e-12 with step 1.0e-18.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимый дрейф частоты:
+от -8.64e-12 до 8.64e-12 с шагом 1.0e-18.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>The phase offset value range is:
 from -2147483 ns to 2147483 ns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое смещение фазы:
+от -2147483 нс до 2147483 нс.</translation>
     </message>
     <message>
         <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное значение!</translation>
     </message>
     <message>
         <source>Frequency will be shifted on: 
--1e-9 during </source>
-        <translation type="unfinished"></translation>
+%1 during %2 s!</source>
+        <translation>Частота будет смещена на: 
+%1 в течение %2 с!</translation>
     </message>
     <message>
         <source>Frequency will be shifted on: 
-1e-9 during </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> during 1 s!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> s!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency will be shifted on: 
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> s and  
-</source>
-        <translation type="unfinished"></translation>
+%1 during %2 s and  
+%3 during 1 s!</source>
+        <translation>Частота будет смещена на: 
+%1 в течение %2 с и  
+%3 в течение 1 с!</translation>
     </message>
 </context>
 <context>
     <name>PID_coef_command</name>
     <message>
         <source>PID factors</source>
-        <translation type="unfinished">Коэффициенты ПИД</translation>
+        <translation>Коэффициенты ПИД</translation>
     </message>
     <message>
         <source>Proportional PID factor </source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорциональный коэффициент </translation>
     </message>
     <message>
         <source>Current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее значение</translation>
     </message>
     <message>
         <source>New value</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое значение</translation>
     </message>
     <message>
         <source>Integral PID factor </source>
-        <translation type="unfinished"></translation>
+        <translation>Интегральный коэффициент </translation>
     </message>
     <message>
         <source>Derivative PID factor</source>
-        <translation type="unfinished">Дифференциальный коэффициент</translation>
+        <translation>Дифференциальный коэффициент</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PPS_SYNC_command</name>
     <message>
         <source>1PPS synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация 1PPS</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать</translation>
     </message>
     <message>
         <source>Current offset (ns)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее смещение (нс)</translation>
     </message>
     <message>
         <source>External 1 PPS status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний 1PPS:</translation>
     </message>
     <message>
         <source>UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕДОСТУПЕН</translation>
     </message>
     <message>
         <source>AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОСТУПЕН</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterLog</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Chan1</source>
+        <translation>Кан1</translation>
+    </message>
+    <message>
+        <source>Chan2</source>
+        <translation>Кан2</translation>
+    </message>
+    <message>
+        <source>Chan3</source>
+        <translation>Кан3</translation>
+    </message>
+    <message>
+        <source>Chan4</source>
+        <translation>Кан4</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Дрейф</translation>
+    </message>
+    <message>
+        <source>Offset1</source>
+        <translation>Смещ1</translation>
+    </message>
+    <message>
+        <source>Offset2</source>
+        <translation>Смещ2</translation>
+    </message>
+    <message>
+        <source>Offset3</source>
+        <translation>Смещ3</translation>
+    </message>
+    <message>
+        <source>Offset4</source>
+        <translation>Смещ4</translation>
+    </message>
+    <message>
+        <source>ADEV1</source>
+        <translation>СКДО1</translation>
+    </message>
+    <message>
+        <source>ADEV2</source>
+        <translation>СКДО2</translation>
+    </message>
+    <message>
+        <source>ADEV3</source>
+        <translation>СКДО3</translation>
+    </message>
+    <message>
+        <source>ADEV4</source>
+        <translation>СКДО4</translation>
+    </message>
+    <message>
+        <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
+        <translation>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</translation>
     </message>
 </context>
 <context>
     <name>PlotExport</name>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg)</translation>
     </message>
 </context>
 <context>
     <name>QUAL_INTERVAL_command</name>
     <message>
         <source>Qualification interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал оценки</translation>
     </message>
     <message>
         <source>Channel 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 1:</translation>
     </message>
     <message>
         <source>Channel 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 2:</translation>
     </message>
     <message>
         <source>Channel 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 3:</translation>
     </message>
     <message>
         <source>Channel 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 4:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>SCONTROL_command</name>
     <message>
         <source>Smooth correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция</translation>
     </message>
     <message>
         <source>Current freq. offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее смещение</translation>
     </message>
     <message>
         <source>New freq. offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое смещение</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза</translation>
     </message>
     <message>
         <source>ns</source>
-        <translation type="unfinished"></translation>
+        <translation>нс</translation>
     </message>
     <message>
         <source>ps</source>
-        <translation type="unfinished"></translation>
+        <translation>пс</translation>
     </message>
     <message>
         <source>Interval between corrections (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал коррекций (с)</translation>
     </message>
     <message>
         <source>Number of corrections</source>
-        <translation type="unfinished"></translation>
+        <translation>Число коррекций</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитать</translation>
     </message>
     <message>
         <source>Offset increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги смещения</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>time, s</source>
-        <translation type="unfinished"></translation>
+        <translation>время, с</translation>
     </message>
     <message>
         <source>freq offset</source>
-        <translation type="unfinished"></translation>
+        <translation>смещение частоты</translation>
     </message>
     <message>
         <source>Iteration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг: </translation>
     </message>
     <message>
         <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное значение!</translation>
     </message>
     <message>
         <source>The Frequency offset value range is:
 from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое смещение частоты:
+от -1.0e-8 до -1.0e-18, 0, от 1.0e-18 до 1.0e-8.</translation>
     </message>
 </context>
 <context>
     <name>SYNCHR_command</name>
     <message>
         <source>Mode, synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим, синхронизация</translation>
     </message>
     <message>
         <source>SWITCHING mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим ПЕРЕКЛЮЧЕНИЯ</translation>
     </message>
     <message>
         <source>AVERAGING mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим УСРЕДНЕНИЯ</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished">Опорный</translation>
+        <translation>Опорный</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет</translation>
     </message>
     <message>
         <source>In Group</source>
-        <translation type="unfinished"></translation>
+        <translation>В группе</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 4</translation>
     </message>
     <message>
         <source>Synchronization is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация включена</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Priority values must be unique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритеты не должны повторяться!</translation>
     </message>
 </context>
 <context>
@@ -1630,55 +1669,55 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <name>Settings</name>
     <message>
         <source>RurodovTarvo. Control</source>
-        <translation type="unfinished"></translation>
+        <translation>RurodovTarvo. Управление</translation>
     </message>
     <message>
         <source>Mode, synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим, синхронизация</translation>
     </message>
     <message>
         <source>Offset correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция смещения</translation>
     </message>
     <message>
         <source>Smooth correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция</translation>
     </message>
     <message>
         <source>RFDEG limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел RFDEG</translation>
     </message>
     <message>
         <source>1PPS synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация 1PPS</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished">Дата и время</translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Qualification interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал оценки</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>AVE control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление AVE</translation>
     </message>
     <message>
         <source>IRIG &amp; NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>IRIG и NTP</translation>
     </message>
     <message>
         <source>PID factors</source>
-        <translation type="unfinished">Коэффициенты ПИД</translation>
+        <translation>Коэффициенты ПИД</translation>
     </message>
     <message>
         <source>RurodovTarvo</source>
-        <translation type="unfinished">RurodovTarvo</translation>
+        <translation>RurodovTarvo</translation>
     </message>
 </context>
 <context>
@@ -1704,163 +1743,169 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <name>StatusDisplay</name>
     <message>
         <source>SWITCHING mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим ПЕРЕКЛЮЧЕНИЯ</translation>
     </message>
     <message>
         <source>AVERAGING mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим УСРЕДНЕНИЯ</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет связи</translation>
     </message>
     <message>
         <source>Initial signal estimation</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная оценка сигналов</translation>
     </message>
     <message>
         <source>Initial signal estimation, </source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная оценка сигналов, </translation>
     </message>
     <message>
         <source>Synchronization OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация в норме</translation>
     </message>
     <message>
         <source>No synchronization!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет синхронизации!</translation>
     </message>
     <message>
         <source>BACKUP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗЕРВ 1</translation>
     </message>
     <message>
         <source>BACKUP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗЕРВ 2</translation>
     </message>
     <message>
         <source>BACKUP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗЕРВ 3</translation>
     </message>
     <message>
         <source>UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕДОСТУПЕН</translation>
     </message>
 </context>
 <context>
     <name>aboutDialog</name>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Korvel-TarvoM</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel-TarvoM</translation>
     </message>
     <message>
         <source>MICROSTEPPER COMBINER SYNTHESIZER
 </source>
-        <translation type="unfinished"></translation>
+        <translation>МИКРОШАГОВЫЙ СИНТЕЗАТОР-КОМБИНАТОР
+</translation>
     </message>
     <message>
         <source>Serial number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер: </translation>
     </message>
     <message>
         <source>CPU Firmware version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО процессора: </translation>
     </message>
     <message>
         <source>Comparator version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия компаратора: </translation>
     </message>
     <message>
         <source>Outher Comparator version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия внешнего компаратора: </translation>
     </message>
     <message>
         <source>PLIS CPU version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПЛИС процессора: </translation>
     </message>
     <message>
         <source>OSF version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ОСФ: </translation>
     </message>
     <message>
         <source>Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control
  Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Программа контроля и управления Ч7-Tarvo и Korvel-TarvoM
+ Версия: </translation>
     </message>
     <message>
         <source>RurodovTarvo</source>
-        <translation type="unfinished">RurodovTarvo</translation>
+        <translation>RurodovTarvo</translation>
     </message>
     <message>
         <source>Program information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о программе</translation>
+    </message>
+    <message>
+        <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
+        <translation>Вопросы о приборе и программе: обратитесь в службу поддержки изготовителя (Справка &gt; Поддержка).</translation>
     </message>
 </context>
 <context>
     <name>graphDialog</name>
     <message>
         <source>RurodovTarvo. Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>RurodovTarvo. Графики</translation>
     </message>
     <message>
         <source>Update period (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление (с)</translation>
     </message>
     <message>
         <source>Graph visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимость графиков</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>RFD1</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD1</translation>
     </message>
     <message>
         <source>RFD2</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD2</translation>
     </message>
     <message>
         <source>RFD3</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD3</translation>
     </message>
     <message>
         <source>RFD4</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD4</translation>
     </message>
     <message>
         <source>RFDEG1</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG1</translation>
     </message>
     <message>
         <source>RFDEG2</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG2</translation>
     </message>
     <message>
         <source>RFDEG3</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG3</translation>
     </message>
     <message>
         <source>RFDEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>RFDEG4</translation>
     </message>
     <message>
         <source>RFD and RFDEG</source>
-        <translation type="unfinished"></translation>
+        <translation>RFD и RFDEG</translation>
     </message>
     <message>
         <source>Internal temperature, °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя температура, °C</translation>
     </message>
 </context>
 <context>

@@ -12,12 +12,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Repeat in</source>
-        <translation>Repeat in</translation>
-    </message>
-    <message>
-        <source>seconds</source>
-        <translation>seconds</translation>
+        <source>Repeat in %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

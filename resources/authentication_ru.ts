@@ -12,12 +12,8 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Repeat in</source>
-        <translation>Повтор через</translation>
-    </message>
-    <message>
-        <source>seconds</source>
-        <translation>сек.</translation>
+        <source>Repeat in %1 seconds</source>
+        <translation>Повтор через %1 сек.</translation>
     </message>
 </context>
 <context>

@@ -9,18 +9,33 @@ QByteArray parameterHeader(const QString &format, const QStringList &titles)
     return formatFields(format, titles) + '\n';
 }
 
+QByteArray parameterHeader()
+{
+    return parameterHeader(
+        ParameterLog::tr("%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s"),
+        translatedTitles("ParameterLog",
+                         {QT_TRANSLATE_NOOP("ParameterLog", "Time"), QT_TRANSLATE_NOOP("ParameterLog", "Mode"),
+                          QT_TRANSLATE_NOOP("ParameterLog", "Chan1"), QT_TRANSLATE_NOOP("ParameterLog", "Chan2"),
+                          QT_TRANSLATE_NOOP("ParameterLog", "Chan3"), QT_TRANSLATE_NOOP("ParameterLog", "Chan4"),
+                          QT_TRANSLATE_NOOP("ParameterLog", "Offset"), QT_TRANSLATE_NOOP("ParameterLog", "Trend"),
+                          QT_TRANSLATE_NOOP("ParameterLog", "Offset1"), QT_TRANSLATE_NOOP("ParameterLog", "Offset2"),
+                          QT_TRANSLATE_NOOP("ParameterLog", "Offset3"), QT_TRANSLATE_NOOP("ParameterLog", "Offset4"),
+                          QT_TRANSLATE_NOOP("ParameterLog", "ADEV1"), QT_TRANSLATE_NOOP("ParameterLog", "ADEV2"),
+                          QT_TRANSLATE_NOOP("ParameterLog", "ADEV3"), QT_TRANSLATE_NOOP("ParameterLog", "ADEV4")}));
+}
+
 QByteArray parameterRow(const QString &utcTime, const ParameterSnapshot &s)
 {
+    // The mode and status fields are 30 and 10 characters wide: with a
+    // Russian text the byte width grows by its extra bytes ("РЕЗЕРВ 1" takes
+    // 16 bytes, a mode text of 14 Cyrillic letters 44).
     QByteArray row = padRight(utcTime.toUtf8(), 10);
-    if (s.english) {
-        row += padRight(s.modeLabel.toUtf8(), 30);
-    } else if (s.deviceMode == '2') {
-        row += padRight(s.modeSwitching.toUtf8(), 44);
-    } else {
-        row += padRight(s.modeAveraging.toUtf8(), 42);
-    }
+    if (s.english)
+        row += padText(s.modeLabel, 30);
+    else
+        row += padText(s.deviceMode == '2' ? s.modeSwitching : s.modeAveraging, 30);
     for (const QString &status : s.channelStatus)
-        row += padRight(status.toUtf8(), status.contains(QStringLiteral("РЕЗЕРВ")) ? 16 : 10);
+        row += padText(status, 10);
     row += padRight(QByteArray::number(s.adjState.Offset, 'g', 6), 15);
     row += padRight(QByteArray::number(s.adjState.Trend, 'g', 6), 15);
     for (float v : s.adjState.rfd)

@@ -2,12 +2,15 @@
 
 // The parameter log: a fixed-width table, one row per period, in
 // <journal folder>//Parameters//yyyyMMdd.log named after the UTC date. Widths
-// count bytes of UTF-8, so Russian texts get wider fields.
+// count bytes of UTF-8; a text field is widened by the extra bytes of its
+// letters (a Russian mode or back-up text), so the columns line up in both
+// languages.
 
 #include "fixedwidth.h"
 #include "records.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +30,15 @@ struct ParameterSnapshot {
 
 // The header line: the column titles in the (translatable) header format.
 QByteArray parameterHeader(const QString &format, const QStringList &titles);
+// The header line in the current language.
+QByteArray parameterHeader();
 // One data row at UTC time `utcTime`, line feed included.
 QByteArray parameterRow(const QString &utcTime, const ParameterSnapshot &s);
 
 class ParameterLog
 {
+    Q_DECLARE_TR_FUNCTIONS(ParameterLog)
+
 public:
     ParameterLog(const QString &journalFolder, const Clock &clock);
     void setJournalFolder(const QString &folder) { m_folder = folder; }

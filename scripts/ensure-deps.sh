@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qtbase5-dev libqt5serialport5-dev
-  qttools5-dev qttools5-dev-tools qhelpgenerator-qt5
+  qttools5-dev qttools5-dev-tools qhelpgenerator-qt5 qttranslations5-l10n
   libqcustomplot-dev
   xvfb xauth fonts-dejavu-core imagemagick
   # install test and Debian package: desktop entry, AppStream metainfo and man

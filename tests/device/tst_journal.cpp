@@ -1,7 +1,9 @@
 // The journal file: record layout, texts and codes, channel marks, the file
 // name from the port entry, the writing order, and golden lines.
 
+#include "columns.h"
 #include "journal.h"
+#include "russiancatalogue.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -155,6 +157,22 @@ private slots:
                             "+ C C *    2048   31000  1.20E-13  -3.00E-17 2.35E-13  -4.10E-13 0.00E+00  0.00E+00  \n"));
         // No valid date: 22 blanks.
         QCOMPARE(journal::recordLine(record(2, 6, 2, 0, 0, 2026, 0)).mid(7, 22), QByteArray(22, ' '));
+    }
+
+    // With the console's Russian catalogue the header's titles stand over
+    // the records' columns.
+    void russianHeaderLinesUpWithTheRecords()
+    {
+        RussianCatalogue russian;
+        QVERIFY(russian.loaded());
+        const QString header = QString::fromUtf8(journal::headerLine());
+        QVERIFY(header.startsWith(QStringLiteral("Номер ")));
+        const QString line = QString::fromUtf8(journal::recordLine(record(1, 6, 2, 13, 12, 2026, 0x0375)));
+        const QVector<int> starts = columnStarts({7, 22, 45, 46, 11, 7, 7, 10, 10, 10, 10, 10, 10});
+        for (const QString &text : {header, line}) {
+            const QString why = misalignedColumn(text, starts);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
     }
 
     void russianTextsKeepTheColumnsAligned()

@@ -1,7 +1,9 @@
 // The daily data file: name by local date, header once per new file, the
 // byte layout of the header and of a sample line.
 
+#include "columns.h"
 #include "graphdatafile.h"
+#include "russiancatalogue.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +42,23 @@ private slots:
         QCOMPARE(GraphDataFile::headerLine(), expected);
     }
 
+    // In Russian the header's titles still start every 20 characters, over
+    // the samples' columns.
+    void russianHeaderLinesUpWithTheSamples()
+    {
+        RussianCatalogue russian;
+        QVERIFY(russian.loaded());
+        const QString header = QString::fromUtf8(GraphDataFile::headerLine());
+        QVERIFY(header.startsWith(QStringLiteral("Время ")));
+        const QString sample =
+            QString::fromUtf8(GraphDataFile::sampleLine(sampleAt(QDateTime(QDate(2024, 3, 9), QTime(10, 0, 0), Qt::UTC))));
+        const QVector<int> starts = columnStarts(QVector<int>(10, 20));
+        for (const QString &line : {header, sample}) {
+            const QString why = misalignedColumn(line, starts);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+    }
+
     void sampleLineLayout()
     {
         // 2024-03-09 18:30:05 UTC is 21:30:05 at UTC+3 (the zone set in main).
@@ -66,8 +85,10 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("padded") << "%-5s|%-3s" << QStringList{"ab", "c"} << QByteArray("ab   |c  ");
         QTest::newRow("longer than the width") << "%-3s %-3s" << QStringList{"abcdef", "g"} << QByteArray("abcdef g  ");
-        QTest::newRow("widths count bytes") << "%-12s|" << QStringList{QStringLiteral("Время")}
-                                            << QByteArray("\xd0\x92\xd1\x80\xd0\xb5\xd0\xbc\xd1\x8f  |");
+        // Five two-byte letters: 12 characters on screen are 17 bytes.
+        QTest::newRow("a Cyrillic title is widened by its extra bytes")
+            << "%-12s|" << QStringList{QStringLiteral("Время")}
+            << QByteArray("\xd0\x92\xd1\x80\xd0\xb5\xd0\xbc\xd1\x8f       |");
         QTest::newRow("fewer fields than columns") << "%-4s%-4s" << QStringList{"x"} << QByteArray("x       ");
         QTest::newRow("other conversions are text") << "%d %-2s" << QStringList{"y"} << QByteArray("%d y ");
     }

@@ -5,12 +5,15 @@
 #include "messagelog.h"
 #include "messagepane.h"
 #include "parameterlog.h"
+#include "columns.h"
+#include "russiancatalogue.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -137,21 +140,66 @@ private slots:
                             "-3e-17         2.3e-13    -4.1e-13   7.6e-13    0          2.1e-12   3.4e-12   8.9e-12   0         \n"));
     }
 
-    void parameterRowInRussian()
+    // The header and the rows line up on screen in both languages: every
+    // field starts at the same character column, although Cyrillic letters
+    // take two bytes each. Russian texts from the console's catalogue.
+    void parameterColumnsAlignedInBothLanguages_data()
     {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Russian") << true;
+    }
+    void parameterColumnsAlignedInBothLanguages()
+    {
+        QFETCH(bool, russian);
+        std::unique_ptr<RussianCatalogue> catalogue;
+        if (russian) {
+            catalogue = std::make_unique<RussianCatalogue>();
+            QVERIFY(catalogue->loaded());
+        }
+        // The status cells as the main window shows them in that language.
+        const auto tr = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
         ParameterSnapshot s = demoSnapshot();
-        s.english = false;
-        s.modeSwitching = QStringLiteral("ПЕРЕКЛЮЧЕНИЕ");
-        s.channelStatus[1] = QStringLiteral("РЕЗЕРВ 1");
-        const QByteArray row = parameterRow("12:34:56", s);
-        // Mode 44 bytes, the back-up field 16 bytes: the columns stay aligned
-        // on screen although Cyrillic letters take two bytes each.
-        QCOMPARE(row.mid(10, 44), QStringLiteral("ПЕРЕКЛЮЧЕНИЕ").toUtf8() + QByteArray(44 - 24, ' '));
-        QCOMPARE(row.mid(64, 16), QStringLiteral("РЕЗЕРВ 1").toUtf8() + "  ");
-        QCOMPARE(row.mid(80, 10), QByteArray("345 s     "));
-        s.deviceMode = '1';
-        s.modeAveraging = QStringLiteral("УСРЕДНЕНИЕ");
-        QCOMPARE(parameterRow("12:34:56", s).mid(10, 42), QStringLiteral("УСРЕДНЕНИЕ").toUtf8() + QByteArray(42 - 20, ' '));
+        s.english = !russian;
+        s.modeSwitching = tr("SYNCHR_command", "SWITCHING mode");
+        s.modeAveraging = tr("SYNCHR_command", "AVERAGING mode");
+        s.modeLabel = s.modeSwitching;
+        const QString backup = russian ? QStringLiteral("РЕЗЕРВ 1") : QStringLiteral("BACKUP 1");
+        const QString counting = russian ? QStringLiteral("345 с") : QStringLiteral("345 s");
+        const QStringList cells = {"+", backup, counting, "E"};
+        for (int i = 0; i < 4; ++i)
+            s.channelStatus[i] = cells[i];
+        ParameterSnapshot averaging = s;
+        averaging.deviceMode = '1';
+        averaging.modeLabel = s.modeAveraging;
+
+        const QByteArray header = parameterHeader();
+        QVERIFY(header.endsWith('\n'));
+        QCOMPARE(QString::fromUtf8(header).contains(QStringLiteral("Время")), russian);
+        const QByteArray switching = parameterRow("12:34:56", s);
+        const QByteArray averaged = parameterRow("12:34:56", averaging);
+
+        // Field starts in characters: time 10, mode 30, channels 4 x 10,
+        // offset and trend 15, offsets 4 x 11, deviations 4 x 10.
+        const QVector<int> starts = columnStarts({10, 30, 10, 10, 10, 10, 15, 15, 11, 11, 11, 11, 10, 10, 10, 10});
+        for (const QByteArray &line : {header, switching, averaged}) {
+            const QString text = QString::fromUtf8(line);
+            const QString why = misalignedColumn(text, starts);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        QCOMPARE(QString::fromUtf8(switching).mid(10, 30).trimmed(), s.modeSwitching);
+        QCOMPARE(QString::fromUtf8(averaged).mid(10, 30).trimmed(), s.modeAveraging);
+        QCOMPARE(QString::fromUtf8(switching).mid(50, 10).trimmed(), backup);
+
+        // The written byte widths: a back-up cell in Russian takes 16 bytes,
+        // the mode field 30 bytes plus one per Cyrillic letter.
+        const int modeBytes = 30 + s.modeSwitching.toUtf8().size() - s.modeSwitching.size();
+        QCOMPARE(switching.mid(10, modeBytes), padText(s.modeSwitching, 30));
+        QCOMPARE(switching.mid(10 + modeBytes + 10, russian ? 16 : 10).trimmed(), backup.toUtf8());
+        if (russian) {
+            QCOMPARE(padText(backup, 10).size(), 16);
+            QVERIFY(modeBytes > 30);
+        }
     }
 
     void parameterFileHeaderOnceAndNoRowBeforeTheFirstRecord()
