@@ -580,6 +580,52 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>GraphDataReader</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tau (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ADEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MDEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ADEV error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MDEV error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ADEV terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MDEV terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JOURNAL_command</name>
     <message>
         <source>Journal</source>

@@ -580,6 +580,52 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>GraphDataReader</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>больше %1 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Время (UTC)</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Tau (s)</source>
+        <translation>Время усреднения (с)</translation>
+    </message>
+    <message>
+        <source>%1 ADEV</source>
+        <translation>%1 ADEV</translation>
+    </message>
+    <message>
+        <source>%1 MDEV</source>
+        <translation>%1 MDEV</translation>
+    </message>
+    <message>
+        <source>%1 ADEV error</source>
+        <translation>%1 ADEV, погрешность</translation>
+    </message>
+    <message>
+        <source>%1 MDEV error</source>
+        <translation>%1 MDEV, погрешность</translation>
+    </message>
+    <message>
+        <source>%1 ADEV terms</source>
+        <translation>%1 ADEV, число членов</translation>
+    </message>
+    <message>
+        <source>%1 MDEV terms</source>
+        <translation>%1 MDEV, число членов</translation>
+    </message>
+</context>
+<context>
     <name>JOURNAL_command</name>
     <message>
         <source>Journal</source>
