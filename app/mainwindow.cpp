@@ -80,6 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 15. The graph window.
     createGraphWindow();
+    createHistoryWindow();
 
     // 19. The about dialog.
     createAboutDialog();
@@ -384,6 +385,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_connectDialog->close();
     m_autoConnectForm->close();
     closeGraphWindow();
+    closeHistoryWindow();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }
@@ -409,5 +411,6 @@ void MainWindow::writeConfigBack()
         m_config.channelNames[i] = names[i]->text().simplified();
     storeControlConfig(m_config);
     storeGraphConfig(m_config);
+    storeHistoryConfig(m_config);
     m_configFile.writeBack(m_config);
 }

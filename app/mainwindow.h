@@ -17,6 +17,7 @@ class AutoConnectForm;
 class aboutDialog;
 class Settings;
 class graphDialog;
+class HistoryDialog;
 class COMThread;
 class ConnectDialog;
 class MessageLog;
@@ -90,6 +91,10 @@ private:
     void createGraphWindow();
     void closeGraphWindow();
     void storeGraphConfig(ConfigValues &config) const;
+    // The history window (mainwindow_history.cpp).
+    void createHistoryWindow();
+    void closeHistoryWindow();
+    void storeHistoryConfig(ConfigValues &config) const;
     void wireMenus();
     void startTimers();
     void setRequestDefaults();
@@ -113,5 +118,6 @@ private:
     AutoConnectForm *m_autoConnectForm = nullptr;
     Settings *m_settings = nullptr;
     graphDialog *m_graphs = nullptr;
+    HistoryDialog *m_history = nullptr;
     std::unique_ptr<aboutDialog> m_about;
 };

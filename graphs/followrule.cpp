@@ -30,6 +30,7 @@ QCPRange followValueRange(const QCPRange &data, ValueMargin margin)
 
 bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
 {
+    const QCP::SignDomain domain = margin == ValueMargin::LogLog ? QCP::sdPositive : QCP::sdBoth;
     // The union of the visible graphs' key and value ranges, as
     // QCustomPlot::rescaleAxes(true) takes it, but kept when it has no width.
     bool haveRange = false;
@@ -41,8 +42,8 @@ bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
             continue;
         bool foundKeys = false;
         bool foundValues = false;
-        const QCPRange graphKeys = graph->getKeyRange(foundKeys);
-        const QCPRange graphValues = graph->getValueRange(foundValues);
+        const QCPRange graphKeys = graph->getKeyRange(foundKeys, domain);
+        const QCPRange graphValues = graph->getValueRange(foundValues, domain);
         if (!foundKeys || !foundValues)
             continue;
         if (haveRange) {
@@ -56,6 +57,11 @@ bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
     }
     if (!haveRange)
         return false;
+    if (margin == ValueMargin::LogLog) {
+        plot->xAxis->setRange(keys.lower / 1.5, keys.upper * 1.5);
+        plot->yAxis->setRange(values.lower / 2, values.upper * 2);
+        return true;
+    }
     plot->xAxis->setRange(followTimeRange(keys));
     plot->yAxis->setRange(followValueRange(values, margin));
     return true;
