@@ -28,6 +28,21 @@ QCPRange followValueRange(const QCPRange &data, ValueMargin margin)
     return QCPRange(lower, upper);
 }
 
+namespace {
+
+// A logarithmic axis gets decade ticks only when it spans two decades: a
+// narrower range is widened about its geometric centre.
+QCPRange atLeastTwoDecades(const QCPRange &range)
+{
+    const double ratio = range.upper / range.lower;
+    if (!(ratio < 100))
+        return range;
+    const double widen = std::sqrt(100 / ratio);
+    return QCPRange(range.lower / widen, range.upper * widen);
+}
+
+} // namespace
+
 bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
 {
     const QCP::SignDomain domain = margin == ValueMargin::LogLog ? QCP::sdPositive : QCP::sdBoth;
@@ -58,8 +73,8 @@ bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
     if (!haveRange)
         return false;
     if (margin == ValueMargin::LogLog) {
-        plot->xAxis->setRange(keys.lower / 1.5, keys.upper * 1.5);
-        plot->yAxis->setRange(values.lower / 2, values.upper * 2);
+        plot->xAxis->setRange(atLeastTwoDecades(QCPRange(keys.lower / 1.5, keys.upper * 1.5)));
+        plot->yAxis->setRange(atLeastTwoDecades(QCPRange(values.lower / 2, values.upper * 2)));
         return true;
     }
     plot->xAxis->setRange(followTimeRange(keys));

@@ -395,6 +395,8 @@ void HistoryDialog::showStability()
                 below << std::min(e.error, 0.99 * e.deviation);
                 above << e.error;
             }
+            if (tau.isEmpty())
+                continue;  // no legend entry for a curve that is not there
             QCPGraph *graph = plot->addGraph();
             QPen pen(RfdGraphs::colour(channel.channel));
             pen.setStyle(modified ? Qt::DashLine : Qt::SolidLine);

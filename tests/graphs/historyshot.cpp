@@ -2,10 +2,13 @@
 // every 5 s, the console off for two hours on the second day), for
 // screenshots and for trying the window by hand. Runs until closed.
 //
-//   historyshot [--stability] [--days N] [--folder DIR]
+//   historyshot [--stability] [--days N] [--folder DIR] [--existing] [--export FILE]
 //     --stability  opens the stability tab
 //     --days N     days of files (default 3)
 //     --folder     where the files go (default a temporary folder)
+//     --existing   shows the files already in --folder (none are written)
+//     --export     writes the samples' CSV to FILE once read, then quits
+//     --translation FILE.qm   shows the window in that catalogue's language
 
 #include "clock.h"
 #include "historydialog.h"
@@ -15,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -27,6 +31,11 @@ int main(int argc, char **argv)
     QTemporaryDir temporary;
     const QString folder = folderAt > 0 && folderAt + 1 < args.size() ? args.at(folderAt + 1) : temporary.path();
 
+    QTranslator translator;
+    const int translationAt = args.indexOf(QStringLiteral("--translation"));
+    if (translationAt > 0 && translationAt + 1 < args.size() && translator.load(args.at(translationAt + 1)))
+        QCoreApplication::installTranslator(&translator);
+
     Clock clock;
     const QDateTime now = clock.currentUtc();
     SampleFilesPlan plan;
@@ -35,7 +44,7 @@ int main(int argc, char **argv)
     plan.period = 5;
     plan.gaps = {{86400 + 10 * 3600, 2 * 3600}};
     QString error;
-    if (writeSampleFiles(folder, plan, &error) < 0) {
+    if (!args.contains(QStringLiteral("--existing")) && writeSampleFiles(folder, plan, &error) < 0) {
         std::fprintf(stderr, "historyshot: %s\n", qPrintable(error));
         return 1;
     }
@@ -45,6 +54,13 @@ int main(int argc, char **argv)
     dialog.myShow();  // reads the last 24 hours; then the whole run instead
     dialog.setRange(plan.start, now);
     dialog.readRange();
+    const int exportAt = args.indexOf(QStringLiteral("--export"));
+    if (exportAt > 0 && exportAt + 1 < args.size()) {
+        const QString file = args.at(exportAt + 1);
+        dialog.setFileChooser([file](QWidget *, const QString &, const QString &, const QString &) { return file; });
+        QObject::connect(&dialog, &HistoryDialog::readFinished, &dialog, &HistoryDialog::exportSamples);
+        QObject::connect(&dialog, &HistoryDialog::exportFinished, &app, [](bool ok) { QCoreApplication::exit(ok ? 0 : 1); });
+    }
     if (args.contains(QStringLiteral("--stability")))
         dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
     return app.exec();
