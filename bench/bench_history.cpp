@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -90,7 +91,7 @@ int main(int argc, char **argv)
     }
     std::printf("peak memory before reading: %.0f MiB\n", peakMiB());
 
-    std::vector<double> readTimes, seriesTimes, stabilityTimes, readCpu, stabilityCpu;
+    std::vector<double> readTimes, seriesTimes, redrawTimes, stabilityTimes, readCpu, stabilityCpu;
     std::size_t rows = 0, factors = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;
@@ -108,9 +109,18 @@ int main(int argc, char **argv)
         }
 
         clock.restart();
+        std::vector<std::unique_ptr<DecimatedSeries>> series;
         for (int c = 0; c < History::ColumnCount; ++c)
-            DecimatedSeries(data, c, 1500);
+            series.push_back(std::make_unique<DecimatedSeries>(data, c, 1500));
         seriesTimes.push_back(clock.nsecsElapsed() / 1e9);
+        // What a drag or zoom costs the user-interface thread: the points of
+        // all nine series for a view of half the month.
+        clock.restart();
+        QVector<double> keys, values;
+        const double middle = (data.time.front() + data.time.back()) / 2;
+        for (const auto &one : series)
+            one->pointsFor(middle - 7.5 * 86400, middle + 7.5 * 86400, &keys, &values);
+        redrawTimes.push_back(clock.nsecsElapsed() / 1e9);
 
         clock.restart();
         cpu = cpuSeconds();
@@ -134,7 +144,8 @@ int main(int argc, char **argv)
     std::printf("stability: median %.3f s of %d runs, CPU %.3f s on %d threads (target < %.0f s) %s\n", stability,
                 runs, median(stabilityCpu), QThreadPool::globalInstance()->maxThreadCount(), kStabilityTargetS,
                 stability < kStabilityTargetS ? "ok" : "MISSED");
-    std::printf("plot points of the nine series: median %.3f s\n", median(seriesTimes));
+    std::printf("plot points of the nine series: median %.3f s (read job); a view of 15 days: %.0f ms\n",
+                median(seriesTimes), 1000 * median(redrawTimes));
     std::printf("peak memory: %.0f MiB (target < %.0f MiB) %s\n", memory, kMemoryTargetMiB,
                 memory < kMemoryTargetMiB ? "ok" : "MISSED");
     return 0;

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtConcurrent>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,12 @@ struct HistoryDialog::Loaded {
     std::array<std::unique_ptr<DecimatedSeries>, History::ColumnCount> series;
 };
 
+struct HistoryDialog::CutPoints {
+    std::shared_ptr<const Loaded> from;
+    std::array<QVector<double>, History::ColumnCount> keys;
+    std::array<QVector<double>, History::ColumnCount> values;
+};
+
 HistoryDialog::HistoryDialog(const Clock &clock, const QString &dataFolder, QWidget *parent)
     : QDialog(parent),
       ui(new Ui::HistoryDialog),
@@ -43,6 +50,7 @@ HistoryDialog::HistoryDialog(const Clock &clock, const QString &dataFolder, QWid
       m_stabilityJob(new BackgroundJob(this)),
       m_exportJob(new BackgroundJob(this)),
       m_redrawTimer(new QTimer(this)),
+      m_redraw(new QFutureWatcher<std::shared_ptr<const CutPoints>>(this)),
       m_saveDirectory(QDir::currentPath()),
       m_chooseFile([](QWidget *parent, const QString &caption, const QString &proposed, const QString &filter) {
           return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
@@ -74,6 +82,7 @@ HistoryDialog::HistoryDialog(const Clock &clock, const QString &dataFolder, QWid
     m_redrawTimer->setSingleShot(true);
     m_redrawTimer->setInterval(40);
     connect(m_redrawTimer, &QTimer::timeout, this, &HistoryDialog::redrawTimePlots);
+    connect(m_redraw, &QFutureWatcherBase::finished, this, &HistoryDialog::showCutPoints);
     for (QCustomPlot *plot : {ui->widgetPlot, ui->widgetPlot_t}) {
         connect(plot->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, [this] {
             if (!m_redrawTimer->isActive())
@@ -227,17 +236,43 @@ void HistoryDialog::redrawTimePlots()
 {
     if (!m_loaded)
         return;
-    for (int c = 0; c < History::ColumnCount; ++c) {
-        const bool temperature = c == History::Temperature;
-        QCustomPlot *plot = temperature ? ui->widgetPlot_t : ui->widgetPlot;
-        QCPGraph *graph = temperature ? plot->graph(0) : m_rfd->graph(c - History::Rfd1);
-        QVector<double> keys, values;
-        const QCPRange shown = plot->xAxis->range();
-        m_loaded->series[std::size_t(c)]->pointsFor(shown.lower, shown.upper, &keys, &values);
-        graph->setData(keys, values, true);
+    // One cut at a time, off the user-interface thread (a fortnight of
+    // one-second samples takes a tenth of a second); a range that changed
+    // meanwhile is cut when it is done.
+    if (m_redraw->isRunning()) {
+        m_redrawPending = true;
+        return;
     }
-    ui->widgetPlot->replot();
-    ui->widgetPlot_t->replot();
+    const QCPRange rfd = ui->widgetPlot->xAxis->range();
+    const QCPRange temperature = ui->widgetPlot_t->xAxis->range();
+    const std::shared_ptr<const Loaded> loaded = m_loaded;
+    m_redraw->setFuture(QtConcurrent::run([loaded, rfd, temperature]() -> std::shared_ptr<const CutPoints> {
+        auto points = std::make_shared<CutPoints>();
+        points->from = loaded;
+        for (int c = 0; c < History::ColumnCount; ++c) {
+            const QCPRange &shown = c == History::Temperature ? temperature : rfd;
+            loaded->series[std::size_t(c)]->pointsFor(shown.lower, shown.upper, &points->keys[std::size_t(c)],
+                                                      &points->values[std::size_t(c)]);
+        }
+        return points;
+    }));
+}
+
+void HistoryDialog::showCutPoints()
+{
+    const std::shared_ptr<const CutPoints> points = m_redraw->result();
+    if (points->from == m_loaded) {
+        for (int c = 0; c < History::ColumnCount; ++c) {
+            QCPGraph *graph = c == History::Temperature ? ui->widgetPlot_t->graph(0) : m_rfd->graph(c - History::Rfd1);
+            graph->setData(points->keys[std::size_t(c)], points->values[std::size_t(c)], true);
+        }
+        ui->widgetPlot->replot();
+        ui->widgetPlot_t->replot();
+    }
+    if (m_redrawPending) {
+        m_redrawPending = false;
+        redrawTimePlots();
+    }
 }
 
 const History::Data &HistoryDialog::data() const

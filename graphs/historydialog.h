@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QFutureWatcher>
 #include <array>
 #include <memory>
 
@@ -96,12 +97,16 @@ private:
     // Everything one read gave: the samples, what the reader met, and the
     // series to draw (one per column).
     struct Loaded;
+    // The points of the nine series for the shown ranges, cut off the
+    // user-interface thread.
+    struct CutPoints;
 
     void setUpStabilityPlot();
     void applyTexts();
     void startRead(const QDateTime &from, const QDateTime &to);
     void showLoaded(const std::shared_ptr<Loaded> &loaded);
     void redrawTimePlots();
+    void showCutPoints();
     void showStatus();
     void setBusy(const QString &what);
     void jobRunningChanged();
@@ -124,6 +129,8 @@ private:
     BackgroundJob *m_stabilityJob;
     BackgroundJob *m_exportJob;
     QTimer *m_redrawTimer;
+    QFutureWatcher<std::shared_ptr<const CutPoints>> *m_redraw;
+    bool m_redrawPending = false;
     std::shared_ptr<Loaded> m_loaded;
     History::ReadReport m_report;
     Stability::Table m_stability;
