@@ -38,10 +38,11 @@ public:
     // Bounds that keep a wrong range or a runaway file from taking the
     // machine's memory: a year of days, about a year of samples at the
     // default period of 5 s (a million samples take 44 MB), and files of at
-    // most 1 GiB (a day at one sample a second is 17 MB).
+    // most 64 MiB (a day at one sample a second is 17 MB; two files are read
+    // at a time).
     static constexpr int MaxDays = 366;
     static constexpr std::size_t MaxSamples = 6400000;
-    static constexpr qint64 MaxFileSize = qint64(1) << 30;
+    static constexpr qint64 MaxFileSize = qint64(64) << 20;
     // The longest update period the graph window offers (s): a longer
     // interval between two samples is always a gap.
     static constexpr std::int64_t MaxPeriod = 1000;

@@ -392,6 +392,22 @@ private slots:
         QVERIFY(report.failures.front().size() > folder.dir.filePath("2024_03_10.txt").size() + 2);
     }
 
+    // A file beyond the size bound is not read (it would take its size in
+    // memory), and says why.
+    void oversizedFileIsRefused()
+    {
+        Folder folder;
+        QFile big(folder.dir.filePath("2024_03_09.txt"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(GraphDataReader::MaxFileSize + 1));  // sparse: no disk taken
+        big.close();
+        History::ReadReport report;
+        const QDateTime noon = utc("2024-03-09T11:00:00Z");
+        QVERIFY(folder.read(noon, noon.addSecs(60), &report).empty());
+        QCOMPARE(report.failures,
+                 QStringList{QDir::toNativeSeparators(big.fileName()) + ": larger than 64 MiB"});
+    }
+
     // The range cannot make the reader take more than a year of days.
     void rangeIsBounded()
     {
