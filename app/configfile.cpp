@@ -89,6 +89,7 @@ ConfigValues ConfigFile::read() const
         c.graphVisible[i] = s->value(QLatin1String(kGraphKeys[i]), true).toBool();
     c.PathToSaveGraphs = s->value(QStringLiteral("PathToSaveGraphs")).toString();
     c.PathToSaveGraphs_t = s->value(QStringLiteral("PathToSaveGraphs_t")).toString();
+    c.PathToSaveHistory = s->value(QStringLiteral("PathToSaveHistory")).toString();
     s->endGroup();
 
     s->beginGroup(QStringLiteral("Windows_position"));
@@ -98,6 +99,8 @@ ConfigValues ConfigFile::read() const
     c.Control_Window_y = readInt(*s, QStringLiteral("Control_Window_y"), 0);
     c.Graph_Window_x = readInt(*s, QStringLiteral("Graph_Window_x"), 0);
     c.Graph_Window_y = readInt(*s, QStringLiteral("Graph_Window_y"), 0);
+    c.History_Window_x = readInt(*s, QStringLiteral("History_Window_x"), 0);
+    c.History_Window_y = readInt(*s, QStringLiteral("History_Window_y"), 0);
     c.FLLstate_Window_x = readInt(*s, QStringLiteral("FLLstate_Window_x"), 0);
     c.FLLstate_Window_y = readInt(*s, QStringLiteral("FLLstate_Window_y"), 0);
     s->endGroup();
@@ -137,6 +140,7 @@ bool ConfigFile::writeBack(const ConfigValues &c) const
         s->setValue(QLatin1String(kGraphKeys[i]), c.graphVisible[i]);
     s->setValue(QStringLiteral("PathToSaveGraphs"), c.PathToSaveGraphs);
     s->setValue(QStringLiteral("PathToSaveGraphs_t"), c.PathToSaveGraphs_t);
+    s->setValue(QStringLiteral("PathToSaveHistory"), c.PathToSaveHistory);
     s->endGroup();
 
     s->beginGroup(QStringLiteral("Windows_position"));
@@ -146,6 +150,8 @@ bool ConfigFile::writeBack(const ConfigValues &c) const
     s->setValue(QStringLiteral("Control_Window_y"), c.Control_Window_y);
     s->setValue(QStringLiteral("Graph_Window_x"), c.Graph_Window_x);
     s->setValue(QStringLiteral("Graph_Window_y"), c.Graph_Window_y);
+    s->setValue(QStringLiteral("History_Window_x"), c.History_Window_x);
+    s->setValue(QStringLiteral("History_Window_y"), c.History_Window_y);
     s->setValue(QStringLiteral("FLLstate_Window_x"), c.FLLstate_Window_x);
     s->setValue(QStringLiteral("FLLstate_Window_y"), c.FLLstate_Window_y);
     s->endGroup();

@@ -33,10 +33,12 @@ struct ConfigValues {
     bool graphVisible[8] = {true, true, true, true, true, true, true, true}; // RFD1..4, RFDEG1..4
     QString PathToSaveGraphs;
     QString PathToSaveGraphs_t;
+    QString PathToSaveHistory;                        // the history window's images and CSV files
     // Windows_position (written back)
     int Main_Window_x = 0, Main_Window_y = 0;
     int Control_Window_x = 0, Control_Window_y = 0;
     int Graph_Window_x = 0, Graph_Window_y = 0;
+    int History_Window_x = 0, History_Window_y = 0;
     int FLLstate_Window_x = 0, FLLstate_Window_y = 0;
     // Control_settings (written back)
     QString PathToSaveJournal;

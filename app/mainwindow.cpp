@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 15. The graph window.
     createGraphWindow();
+    createHistoryWindow();
 
     // 16. The test-master tool.
     createTestMasterWindow();
@@ -399,6 +400,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     closeGraphWindow();
     closeFllWindows();
     closeTestMasterWindow();
+    closeHistoryWindow();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }
@@ -427,5 +429,6 @@ void MainWindow::writeConfigBack()
     storeGraphConfig(m_config);
     storeFllConfig(m_config);
     storeTestMasterConfig(m_config);
+    storeHistoryConfig(m_config);
     m_configFile.writeBack(m_config);
 }

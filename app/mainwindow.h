@@ -20,6 +20,7 @@ class graphDialog;
 class paramDialog;
 class SerialNumber;
 class testMaster;
+class HistoryDialog;
 class COMThread;
 class ConnectDialog;
 class DailyJob;
@@ -130,6 +131,10 @@ private:
     bool droppedWhileTesting(const QString &text) const;
     QStringList channelNames() const;
     void relayChannelNames();
+    // The history window (mainwindow_history.cpp).
+    void createHistoryWindow();
+    void closeHistoryWindow();
+    void storeHistoryConfig(ConfigValues &config) const;
     void wireMenus();
     // mainwindow_language.cpp
     void createLanguageMenu();
@@ -170,6 +175,7 @@ private:
     SerialNumber *m_serialNumberDialog = nullptr;
     testMaster *m_testMaster = nullptr;
     bool m_testMasterRunning = false;
+    HistoryDialog *m_history = nullptr;
     std::unique_ptr<aboutDialog> m_about;
     QTranslator *m_qtTranslator = nullptr;  // the library's own texts (standard buttons, dialogs)
     QString m_titleDevice;                  // the port entry shown in the title once connected

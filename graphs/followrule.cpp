@@ -28,8 +28,24 @@ QCPRange followValueRange(const QCPRange &data, ValueMargin margin)
     return QCPRange(lower, upper);
 }
 
+namespace {
+
+// A logarithmic axis gets decade ticks only when it spans two decades: a
+// narrower range is widened about its geometric centre.
+QCPRange atLeastTwoDecades(const QCPRange &range)
+{
+    const double ratio = range.upper / range.lower;
+    if (!(ratio < 100))
+        return range;
+    const double widen = std::sqrt(100 / ratio);
+    return QCPRange(range.lower / widen, range.upper * widen);
+}
+
+} // namespace
+
 bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
 {
+    const QCP::SignDomain domain = margin == ValueMargin::LogLog ? QCP::sdPositive : QCP::sdBoth;
     // The union of the visible graphs' key and value ranges, as
     // QCustomPlot::rescaleAxes(true) takes it, but kept when it has no width.
     bool haveRange = false;
@@ -41,8 +57,8 @@ bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
             continue;
         bool foundKeys = false;
         bool foundValues = false;
-        const QCPRange graphKeys = graph->getKeyRange(foundKeys);
-        const QCPRange graphValues = graph->getValueRange(foundValues);
+        const QCPRange graphKeys = graph->getKeyRange(foundKeys, domain);
+        const QCPRange graphValues = graph->getValueRange(foundValues, domain);
         if (!foundKeys || !foundValues)
             continue;
         if (haveRange) {
@@ -56,6 +72,11 @@ bool applyFollowRule(QCustomPlot *plot, ValueMargin margin)
     }
     if (!haveRange)
         return false;
+    if (margin == ValueMargin::LogLog) {
+        plot->xAxis->setRange(atLeastTwoDecades(QCPRange(keys.lower / 1.5, keys.upper * 1.5)));
+        plot->yAxis->setRange(atLeastTwoDecades(QCPRange(values.lower / 2, values.upper * 2)));
+        return true;
+    }
     plot->xAxis->setRange(followTimeRange(keys));
     plot->yAxis->setRange(followValueRange(values, margin));
     return true;

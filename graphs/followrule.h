@@ -13,8 +13,11 @@
 #include <qcustomplot.h>
 
 enum class ValueMargin {
-    Tenth,   // span/10 on each side; a bound that comes out exactly 0 is moved out to centre -/+ span
-    Doubled  // [centre - span, centre + span]
+    Tenth,    // span/10 on each side; a bound that comes out exactly 0 is moved out to centre -/+ span
+    Doubled,  // [centre - span, centre + span]
+    LogLog    // both axes logarithmic: the positive data, with a factor of 1.5 of room on each side
+              // of the keys and of 2 on each side of the values (no 10 s added to the keys), each
+              // axis spanning at least two decades
 };
 
 // The time range shown for data spanning `data`.

@@ -9,26 +9,25 @@
 
 #include "graphdatafile.h"
 #include "plotexport.h"
-#include "plotview.h"
 #include "samplehistory.h"
+#include "windowplacement.h"
+
+#include <qcustomplot.h>
 
 #include <QDialog>
 #include <QList>
 #include <QPoint>
 #include <QStringList>
 #include <array>
-#include <memory>
 
 namespace Ui {
 class graphDialog;
 }
 class Clock;
-class MyMenu;
-class MyMenu_Graph;
+class PlotPanel;
 class QPrinter;
-class QPushButton;
 class QTimer;
-class QToolButton;
+class RfdGraphs;
 
 class graphDialog : public QDialog
 {
@@ -55,7 +54,7 @@ public:
     // True where the legend entry is black (the graph is shown).
     QList<bool> graphVisibleFlags() const;
     // The eight graph names in the current language.
-    QStringList graphNames() const { return m_names; }
+    QStringList graphNames() const;
 
     // The values the main window keeps in the configuration file.
     int updatePeriod() const;
@@ -109,39 +108,16 @@ private slots:
     void on_spinBox_valueChanged(int value);
     void on_graphVisibility_pBtn_clicked();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    // Everything one plot has of its own; both plots are built and driven by
-    // the same code through this.
-    struct PlotPanel {
-        QCustomPlot *plot;
-        QCPTextElement *title;
-        MyMenu_Graph *menu;
-        PlotView view;
-        PlotExport exporter;
-    };
-
-    static QStringList translatedNames();
-    void setUpPlot(Plot which, QToolButton *menuButton, QPushButton *save, QPushButton *copy, QPushButton *print);
-    void setUpRfdGraphs();
-    void connectPlotSignals(Plot which);
     void applyPlotTexts();
-    // Shows or hides one graph and colours its legend entry, without replot.
-    void showGraph(int index, bool visible);
-    // After a visibility change: follow unless an axis line is selected, replot.
-    void refreshRfdPlot();
-    void checkVisibleNamesInMenu();
 
     Ui::graphDialog *ui;
     const Clock &m_clock;
     QTimer *m_timer;
     SampleHistory m_history;
     GraphDataFile m_dataFile;
-    QStringList m_names;
-    std::array<std::unique_ptr<PlotPanel>, 2> m_panels;
-    MyMenu *m_visibilityMenu = nullptr;
-    QPoint m_storedPosition;
-    bool m_placed = false;
+    // Both plots are built and driven by the same code through these.
+    std::array<PlotPanel *, 2> m_panels{};
+    RfdGraphs *m_rfd = nullptr;
+    WindowPlacement m_placement;
 };

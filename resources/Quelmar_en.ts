@@ -576,6 +576,248 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>GraphDataReader</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tau (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ADEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MDEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ADEV error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MDEV error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ADEV terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MDEV terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>RurodovTarvo. History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 24 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export table (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD and RFDEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal temperature, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency stability of RFD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Averaging time τ, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deviation σ(τ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The range ends before it begins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The range is longer than %1 days; choose a shorter one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the data files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These data files could not be read:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The range holds more than %1 samples; only the first %1 were read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing the stability...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MDEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ADEV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white phase noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flicker phase noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white frequency noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flicker frequency noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>random-walk frequency noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few samples for a stability analysis: it needs a stretch of at least four sample periods without a gap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample period τ0 = %1 s; %2 samples analysed, %3 left out (another sample period, or alone between gaps). The deviations are of the RFD values as fractional frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the values do not change over the range (deviation 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: from %2 s to %3 s ADEV goes as τ^%4 (%5); lowest ADEV %6 at τ = %7 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: lowest ADEV %2 at τ = %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JOURNAL_command</name>
     <message>
         <source>Journal</source>
@@ -1165,6 +1407,10 @@ Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1390,6 +1636,10 @@ from -2147483 ns to 2147483 ns.</source>
 <context>
     <name>ParameterLog</name>
     <message>
+        <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1451,10 +1701,6 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>ADEV4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -577,6 +577,249 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>GraphDataReader</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>больше %1 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Время (UTC)</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Tau (s)</source>
+        <translation>Время усреднения (с)</translation>
+    </message>
+    <message>
+        <source>%1 ADEV</source>
+        <translation>%1 ADEV</translation>
+    </message>
+    <message>
+        <source>%1 MDEV</source>
+        <translation>%1 MDEV</translation>
+    </message>
+    <message>
+        <source>%1 ADEV error</source>
+        <translation>%1 ADEV, погрешность</translation>
+    </message>
+    <message>
+        <source>%1 MDEV error</source>
+        <translation>%1 MDEV, погрешность</translation>
+    </message>
+    <message>
+        <source>%1 ADEV terms</source>
+        <translation>%1 ADEV, число членов</translation>
+    </message>
+    <message>
+        <source>%1 MDEV terms</source>
+        <translation>%1 MDEV, число членов</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>RurodovTarvo. History</source>
+        <translation>RurodovTarvo. История</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Last 24 h</source>
+        <translation>Последние 24 ч</translation>
+    </message>
+    <message>
+        <source>Graph visibility</source>
+        <translation>Видимость графиков</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Экспорт CSV...</translation>
+    </message>
+    <message>
+        <source>Stability</source>
+        <translation>Нестабильность</translation>
+    </message>
+    <message>
+        <source>ADEV</source>
+        <translation>ADEV</translation>
+    </message>
+    <message>
+        <source>MDEV</source>
+        <translation>MDEV</translation>
+    </message>
+    <message>
+        <source>Error bars</source>
+        <translation>Погрешности</translation>
+    </message>
+    <message>
+        <source>Export table (CSV)...</source>
+        <translation>Экспорт таблицы (CSV)...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>RFD and RFDEG</source>
+        <translation>RFD и RFDEG</translation>
+    </message>
+    <message>
+        <source>Internal temperature, °C</source>
+        <translation>Внутренняя температура, °C</translation>
+    </message>
+    <message>
+        <source>Frequency stability of RFD</source>
+        <translation>Нестабильность частоты по RFD</translation>
+    </message>
+    <message>
+        <source>Averaging time τ, s</source>
+        <translation>Время усреднения τ, с</translation>
+    </message>
+    <message>
+        <source>Deviation σ(τ)</source>
+        <translation>Девиация σ(τ)</translation>
+    </message>
+    <message>
+        <source>The range ends before it begins.</source>
+        <translation>Конец интервала раньше его начала.</translation>
+    </message>
+    <message>
+        <source>The range is longer than %1 days; choose a shorter one.</source>
+        <translation>Интервал длиннее %1 сут.; выберите более короткий.</translation>
+    </message>
+    <message>
+        <source>Reading the data files...</source>
+        <translation>Чтение файлов данных...</translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation>RurodovTarvo</translation>
+    </message>
+    <message>
+        <source>These data files could not be read:
+%1</source>
+        <translation>Не удалось прочитать файлы данных:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6</source>
+        <translation>Отсчётов: %1, разрывов: %2, файлов: %3; пропущено строк: %4, оборванных: %5; дни без файла: %6</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>The range holds more than %1 samples; only the first %1 were read.</source>
+        <translation>В интервале более %1 отсчётов; прочитаны только первые %1.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read.</source>
+        <translation>Не прочитано файлов: %1.</translation>
+    </message>
+    <message>
+        <source>Computing the stability...</source>
+        <translation>Расчёт нестабильности...</translation>
+    </message>
+    <message>
+        <source>%1 MDEV</source>
+        <translation>%1 MDEV</translation>
+    </message>
+    <message>
+        <source>%1 ADEV</source>
+        <translation>%1 ADEV</translation>
+    </message>
+    <message>
+        <source>white phase noise</source>
+        <translation>белый фазовый шум</translation>
+    </message>
+    <message>
+        <source>flicker phase noise</source>
+        <translation>фликкерный фазовый шум</translation>
+    </message>
+    <message>
+        <source>white frequency noise</source>
+        <translation>белый частотный шум</translation>
+    </message>
+    <message>
+        <source>flicker frequency noise</source>
+        <translation>фликкерный частотный шум</translation>
+    </message>
+    <message>
+        <source>random-walk frequency noise</source>
+        <translation>случайное блуждание частоты</translation>
+    </message>
+    <message>
+        <source>frequency drift</source>
+        <translation>дрейф частоты</translation>
+    </message>
+    <message>
+        <source>unknown noise</source>
+        <translation>шум неизвестного вида</translation>
+    </message>
+    <message>
+        <source>Too few samples for a stability analysis: it needs a stretch of at least four sample periods without a gap.</source>
+        <translation>Слишком мало отсчётов для расчёта нестабильности: нужен участок без разрывов длиной не менее четырёх периодов отсчёта.</translation>
+    </message>
+    <message>
+        <source>Sample period τ0 = %1 s; %2 samples analysed, %3 left out (another sample period, or alone between gaps). The deviations are of the RFD values as fractional frequency.</source>
+        <translation>Период отсчётов τ0 = %1 с; обработано отсчётов: %2, не учтено: %3 (другой период отсчётов или одиночные между разрывами). Девиации рассчитаны по значениям RFD как относительной разности частот.</translation>
+    </message>
+    <message>
+        <source>%1: the values do not change over the range (deviation 0).</source>
+        <translation>%1: значения в интервале не меняются (девиация 0).</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Temperature, °C</source>
+        <translation>Температура, °C</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Запись %1...</translation>
+    </message>
+    <message>
+        <source>%1: from %2 s to %3 s ADEV goes as τ^%4 (%5); lowest ADEV %6 at τ = %7 s.</source>
+        <translation>%1: от %2 до %3 с ADEV изменяется как τ^%4 (%5); наименьшая ADEV %6 при τ = %7 с.</translation>
+    </message>
+    <message>
+        <source>%1: lowest ADEV %2 at τ = %3 s.</source>
+        <translation>%1: наименьшая ADEV %2 при τ = %3 с.</translation>
+    </message>
+</context>
+<context>
     <name>JOURNAL_command</name>
     <message>
         <source>Journal</source>
@@ -1213,6 +1456,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>The support page %1 could not be opened in a web browser.</source>
         <translation>Не удалось открыть страницу поддержки %1 в браузере.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
     </message>
 </context>
 <context>

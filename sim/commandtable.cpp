@@ -33,7 +33,11 @@ CommandTable CommandTable::standard()
     table.add(IdentificationKey, reading(identification));
     table.add("P10", reading(RecordEncoder::detect));
     table.add("PC0", reading(RecordEncoder::adjCmdState));
-    table.add("PA0", reading(RecordEncoder::adjState));
+    // Each read of the frequency differences draws new noise (rfdNoise).
+    table.add("PA0", [](SimState &state, const QByteArray &) -> std::optional<SimAnswer> {
+        ++state.runtime.adjReads;
+        return SimAnswer(RecordEncoder::adjState(state));
+    });
     table.add("PV0", reading(RecordEncoder::varStruct));
     table.add("PD0", reading(RecordEncoder::dac));
     addChannelRequests(table);

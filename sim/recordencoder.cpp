@@ -1,5 +1,7 @@
 #include "recordencoder.h"
 
+#include "stateclock.h"
+
 #include "protocol.h"
 #include "records.h"
 
@@ -66,8 +68,8 @@ QByteArray RecordEncoder::adjState(const SimState &state)
     record.Trend = float(state.trend);
     for (int i = 0; i < SimState::ChannelCount; ++i) {
         record.weight[i] = float(state.weight[std::size_t(i)]);
-        record.rfdeg[i] = float(state.rfdeg[std::size_t(i)]);
-        record.rfd[i] = float(state.rfd[std::size_t(i)]);
+        record.rfdeg[i] = float(StateClock::rfdReading(state, i, true));
+        record.rfd[i] = float(StateClock::rfdReading(state, i, false));
     }
     return record.encode();
 }

@@ -202,6 +202,7 @@ QJsonObject SimState::toJson() const
         {QStringLiteral("rfd"), numbersToJson(rfd)},
         {QStringLiteral("rfdeg"), numbersToJson(rfdeg)},
         {QStringLiteral("adev"), numbersToJson(adev)},
+        {QStringLiteral("rfdNoise"), numbersToJson(rfdNoise)},
         {QStringLiteral("dac"), QJsonObject{{QStringLiteral("coarse"), dac.coarse},
                                             {QStringLiteral("fine"), dac.fine}}},
         {QStringLiteral("temperature"), temperature},
@@ -240,7 +241,7 @@ bool SimState::fromJson(const QJsonObject &json, SimState *out, QString *error)
     QJsonObject firmwareJson;
     const bool ok = r.allowOnly({"identification", "serialNumber", "channels", "syncState",
                                  "initEstimation", "mode", "aveEnabled", "offset", "trend",
-                                 "weight", "rfd", "rfdeg", "adev", "dac", "temperature", "voltage",
+                                 "weight", "rfd", "rfdeg", "adev", "rfdNoise", "dac", "temperature", "voltage",
                                  "clockOffset", "qualIntervals", "ave", "pid", "rfdegLimit", "pps",
                                  "masterResult", "phaseCorrection", "firmware", "journal"})
         && r.readString("identification", -1, &s.identification)
@@ -255,6 +256,7 @@ bool SimState::fromJson(const QJsonObject &json, SimState *out, QString *error)
         && r.readNumbers("rfd", &s.rfd)
         && r.readNumbers("rfdeg", &s.rfdeg)
         && r.readNumbers("adev", &s.adev)
+        && r.readNumbers("rfdNoise", &s.rfdNoise)
         && r.readNumber("temperature", &s.temperature)
         && r.readNumber("voltage", &s.voltage)
         && r.readInt("clockOffset", -2147483647, 2147483647, &s.clockOffset)

@@ -37,6 +37,10 @@
 //   rfd             array of 4 numbers   relative frequency difference
 //   rfdeg           array of 4 numbers   relative frequency difference, degraded
 //   adev            array of 4 numbers   Allan deviation of each channel
+//   rfdNoise        array of 4 numbers >= 0   white frequency noise on each
+//                             channel's rfd and rfdeg readings: the standard
+//                             deviation added to every ADJ_STATE read
+//                             (default 0: the readings are rfd and rfdeg)
 //   dac             object   {"coarse": 0..65535, "fine": 0..65535}
 //   temperature     number   internal temperature, degrees Celsius (the
 //                             reading drifts slowly around it while the
@@ -141,6 +145,7 @@ public:
         qint64 uptimeMs = 0;
         std::function<QDateTime()> hostClock = [] { return QDateTime::currentDateTime(); };
         int journalCursor = 0;  // index of the record the next 'G' '-' '0' sends
+        quint64 adjReads = 0;   // ADJ_STATE reads so far: each draws new noise
     };
     static constexpr int SerialNumberLength = 6;
 
@@ -159,6 +164,7 @@ public:
     std::array<double, ChannelCount> rfd = {2.3e-13, -4.1e-13, 7.6e-13, 0.0};
     std::array<double, ChannelCount> rfdeg = {1.8e-13, -3.5e-13, 1.2e-12, 0.0};
     std::array<double, ChannelCount> adev = {2.1e-12, 3.4e-12, 8.9e-12, 0.0};
+    std::array<double, ChannelCount> rfdNoise = {0.0, 0.0, 0.0, 0.0};
     Dac dac;
     double temperature = 41.5;
     double voltage = 12.1;

@@ -14,6 +14,16 @@ int countDown(int hundredths, qint64 ms)
     return int(qMax<qint64>(0, hundredths - ms / 10));
 }
 
+// A uniform number in (0, 1) from `key` (splitmix64).
+double uniform(quint64 key)
+{
+    quint64 z = key + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return (double(z >> 11) + 0.5) / 9007199254740992.0;
+}
+
 double swing(qint64 uptimeMs, double amplitude, double periodS)
 {
     constexpr double kTwoPi = 6.283185307179586;
@@ -46,6 +56,20 @@ double temperatureReading(const SimState &state)
 double voltageReading(const SimState &state)
 {
     return state.voltage + swing(state.runtime.uptimeMs, 0.02, 1200.0);
+}
+
+double rfdReading(const SimState &state, int channel, bool degraded)
+{
+    const std::size_t i = std::size_t(channel);
+    const double value = degraded ? state.rfdeg[i] : state.rfd[i];
+    const double sigma = std::fabs(state.rfdNoise[i]);
+    if (sigma == 0)
+        return value;
+    // Box-Muller from two uniforms of this read, channel and series.
+    const quint64 key = (state.runtime.adjReads * 8 + quint64(channel) * 2 + (degraded ? 1 : 0)) * 2;
+    constexpr double kTwoPi = 6.283185307179586;
+    const double normal = std::sqrt(-2 * std::log(uniform(key))) * std::cos(kTwoPi * uniform(key + 1));
+    return value + sigma * normal;
 }
 
 } // namespace StateClock

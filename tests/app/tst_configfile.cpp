@@ -50,6 +50,8 @@ private slots:
         QCOMPARE(c.WriteParamInFile_Period, 1);
         QCOMPARE(c.TemperatureDataSize, 1000);
         QCOMPARE(c.UpdatePeriod, 5);
+        QVERIFY(c.PathToSaveHistory.isEmpty());
+        QCOMPARE(QPoint(c.History_Window_x, c.History_Window_y), QPoint(0, 0));
         QCOMPARE(c.channelNames, QStringList({"Channel 1", "Channel 2", "Channel 3", "Channel 4"}));
         QVERIFY(!QFile::exists(path));
 
@@ -65,7 +67,8 @@ private slots:
             "Graph_settings/GraphVisible_RFDEG1", "Graph_settings/GraphVisible_RFDEG2",
             "Graph_settings/GraphVisible_RFDEG3", "Graph_settings/GraphVisible_RFDEG4",
             "Graph_settings/PathToSaveGraphs", "Graph_settings/PathToSaveGraphs_t",
-            "Windows_position/Main_Window_x", "Windows_position/Main_Window_y",
+            "Graph_settings/PathToSaveHistory", "Windows_position/History_Window_x",
+            "Windows_position/History_Window_y", "Windows_position/Main_Window_x", "Windows_position/Main_Window_y",
             "Windows_position/Control_Window_x", "Windows_position/Control_Window_y",
             "Windows_position/Graph_Window_x", "Windows_position/Graph_Window_y",
             "Windows_position/FLLstate_Window_x", "Windows_position/FLLstate_Window_y",

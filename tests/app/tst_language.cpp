@@ -11,6 +11,7 @@
 #include "cmainwindow.h"
 #include "connectdialog.h"
 #include "graphdialog.h"
+#include "historydialog.h"
 #include "mainwindow.h"
 #include "modalrun.h"
 #include "paramdialog.h"
@@ -210,12 +211,13 @@ const std::vector<Window> kWindows = {
     {"login dialog", [](MainWindow &) { CMainWindow login(3); return shownTexts(&login); }},
     {"FLL state window", [](MainWindow &m) { return shownTexts(m.findChild<paramDialog *>()); }},
     {"serial-number dialog", [](MainWindow &m) { return shownTexts(m.findChild<SerialNumber *>()); }},
+    {"history window", [](MainWindow &) { return shownTexts(topLevel<HistoryDialog>()); }},
     {"test-master tool", [](MainWindow &m) { return shownTexts(m.findChild<testMaster *>()); }},
 };
 
 // Designations, units and names written the same way in both languages.
 const QSet<QString> kSameInBothLanguages = {
-    "RFD", "RFDEG", "AVE", "PPS", "ADEV", "IRIG", "NTP", "UTC", "OK", "COM",
+    "RFD", "RFDEG", "AVE", "PPS", "ADEV", "MDEV", "IRIG", "NTP", "UTC", "OK", "COM", "CSV",
     "RurodovTarvo", "Korvel", "Tarvo", "TarvoM", "English"};
 
 // The first English word of a text, or an empty string. Words that are paths

@@ -4,6 +4,7 @@
 #include "followrule.h"
 
 #include <QtTest>
+#include <cmath>
 
 Q_DECLARE_METATYPE(QCPRange)
 Q_DECLARE_METATYPE(ValueMargin)
@@ -47,6 +48,39 @@ private slots:
         const QCPRange shown = followTimeRange(QCPRange(1700000000, 1700000600));
         QCOMPARE(shown.lower, 1700000000.0);
         QCOMPARE(shown.upper, 1700000610.0);
+    }
+
+    // The stability plot: logarithmic axes fit the positive data with room
+    // by factors, and span two decades at least so that they get decade ticks.
+    void logLog_data()
+    {
+        QTest::addColumn<QVector<double>>("keys");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<QCPRange>("expectedKeys");
+        QTest::addColumn<QCPRange>("expectedValues");
+        QTest::newRow("wide") << QVector<double>{1, 10, 10000} << QVector<double>{1e-11, 1e-12, 1e-14}
+                              << QCPRange(1 / 1.5, 15000) << QCPRange(0.5e-14, 2e-11);
+        // [5/1.5, 120] spans 36 times: widened by sqrt(100/36) both ways.
+        QTest::newRow("narrow, widened") << QVector<double>{5, 80} << QVector<double>{2e-12, 1e-13}
+                                         << QCPRange(2, 200) << QCPRange(0.5e-13 / std::sqrt(1.25), 4e-12 * std::sqrt(1.25));
+        // A zero has no place on a logarithmic axis and does not count.
+        QTest::newRow("zero left out") << QVector<double>{1, 10, 10000} << QVector<double>{1e-11, 0, 1e-14}
+                                       << QCPRange(1 / 1.5, 15000) << QCPRange(0.5e-14, 2e-11);
+    }
+
+    void logLog()
+    {
+        QFETCH(QVector<double>, keys);
+        QFETCH(QVector<double>, values);
+        QFETCH(QCPRange, expectedKeys);
+        QFETCH(QCPRange, expectedValues);
+        QCustomPlot plot;
+        plot.addGraph()->setData(keys, values);
+        QVERIFY(applyFollowRule(&plot, ValueMargin::LogLog));
+        QVERIFY(qFuzzyCompare(plot.xAxis->range().lower, expectedKeys.lower));
+        QVERIFY(qFuzzyCompare(plot.xAxis->range().upper, expectedKeys.upper));
+        QVERIFY(qFuzzyCompare(plot.yAxis->range().lower, expectedValues.lower));
+        QVERIFY(qFuzzyCompare(plot.yAxis->range().upper, expectedValues.upper));
     }
 
     // Hidden graphs do not count: the axes fit the visible ones.

@@ -4,8 +4,11 @@
 #include "replybytes.h"
 #include "replyschedule.h"
 
+#include <QSet>
 #include <QThread>
 #include <QtTest>
+#include <cmath>
+#include <cstring>
 
 using namespace replybytes;
 
@@ -30,6 +33,7 @@ private slots:
     void silentPeriod();
     void replyTiming_data();
     void replyTiming();
+    void rfdNoise();
 };
 
 void TestSimDevice::defaultReplies_data()
@@ -393,6 +397,38 @@ void TestSimDevice::replyTiming()
         sent += plan.at(i).bytes;
     }
     QCOMPARE(sent, reply.bytes);
+}
+
+// With rfdNoise the frequency differences of each ADJ_STATE read carry new
+// white noise of that deviation around the set value; a channel without
+// noise reads its set value every time.
+void TestSimDevice::rfdNoise()
+{
+    SimDevice device = deviceWith(R"({"rfd": [2e-12, -4.1e-13, 0, 0], "rfdNoise": [1e-12, 0, 0, 0]})");
+    // Payload offsets: RFDEG1..4 at 40, RFD1..4 at 56 (float32, little-endian).
+    const auto floatAt = [](const QByteArray &reply, int offset) {
+        float value;
+        std::memcpy(&value, reply.constData() + 8 + offset, sizeof value);
+        return double(value);
+    };
+    const int reads = 2000;
+    double sum = 0, squares = 0;
+    QSet<double> distinct;
+    for (int i = 0; i < reads; ++i) {
+        const QByteArray reply = device.handle(request("PA0")).bytes;
+        QCOMPARE(protocol::checkReply(reply, reply.size() - 12, "PA0"), protocol::ReplyStatus::Valid);
+        const double rfd1 = floatAt(reply, 56);
+        sum += rfd1;
+        squares += rfd1 * rfd1;
+        distinct.insert(rfd1);
+        QCOMPARE(floatAt(reply, 60), double(-4.1e-13f));
+        QVERIFY(floatAt(reply, 40) != double(1.8e-13f));  // RFDEG1 is noisy too
+    }
+    const double mean = sum / reads;
+    const double deviation = std::sqrt(squares / reads - mean * mean);
+    QVERIFY2(std::fabs(mean - 2e-12) < 1e-13, qPrintable(QString::number(mean)));
+    QVERIFY2(std::fabs(deviation - 1e-12) < 1e-13, qPrintable(QString::number(deviation)));
+    QVERIFY(distinct.size() > reads - 5);
 }
 
 QTEST_APPLESS_MAIN(TestSimDevice)

@@ -1,0 +1,51 @@
+#pragma once
+
+// CSV files of the history window, for a spreadsheet: RFC 4180 (comma
+// between fields, a field with a comma or a quote quoted, CR LF), UTF-8 with
+// a byte-order mark so that the column titles of either language open
+// right. Numbers have a decimal point whatever the language.
+//
+// Samples: "Time (UTC)" in ISO 8601 ("2024-03-09T18:30:05Z"), then one
+// column per series. A missing value is an empty field, and each gap between
+// segments is a row with its time (the first missing sample's) and every
+// value empty, so that a spreadsheet's chart breaks its line there too.
+//
+// Stability: tau, then per channel ADEV, MDEV, their 1-sigma errors and
+// their numbers of terms; empty where a tau has no term.
+//
+// Files are written through QSaveFile: a failed or cancelled export leaves
+// any earlier file of that name as it was.
+
+#include "historydata.h"
+#include "stabilityanalysis.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+struct JobControl;
+
+class HistoryCsv
+{
+    Q_DECLARE_TR_FUNCTIONS(HistoryCsv)
+
+public:
+    // `titles`: the nine series in column order (temperature, RFD1..4,
+    // RFDEG1..4). `control`, when given, is asked every 64k rows whether to
+    // stop and counts rows in thousands.
+    static bool writeSamples(const QString &path, const History::Data &data, const QStringList &titles,
+                             QString *error, JobControl *control = nullptr);
+    static bool writeSamples(QIODevice *out, const History::Data &data, const QStringList &titles,
+                             JobControl *control = nullptr);
+
+    // `names`: the four RFD names; the table's channels pick theirs.
+    static bool writeStability(const QString &path, const Stability::Table &table, const QStringList &names,
+                               QString *error);
+    static bool writeStability(QIODevice *out, const Stability::Table &table, const QStringList &names);
+
+    // RFC 4180 quoting of one field.
+    static QByteArray field(const QString &text);
+    // "2024-03-09T18:30:05Z" for seconds since the epoch.
+    static QByteArray isoUtc(std::int64_t seconds);
+};

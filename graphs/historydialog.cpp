@@ -1,0 +1,666 @@
+#include "historydialog.h"
+#include "ui_historydialog.h"
+
+#include "backgroundjob.h"
+#include "clock.h"
+#include "graphdatareader.h"
+#include "historycsv.h"
+#include "mymenu.h"
+#include "plotdecimation.h"
+#include "plotlayout.h"
+#include "plotpanel.h"
+#include "rfdgraphs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtConcurrent>
+#include <cmath>
+
+namespace {
+
+// Each time plot draws a series cut into this many buckets (about two per
+// pixel of a wide window).
+constexpr int kBuckets = 1500;
+
+const History::Data kNoData;
+
+} // namespace
+
+struct HistoryDialog::Loaded {
+    std::shared_ptr<const History::Data> data;
+    History::ReadReport report;
+    std::array<std::unique_ptr<DecimatedSeries>, History::ColumnCount> series;
+};
+
+struct HistoryDialog::CutPoints {
+    std::shared_ptr<const Loaded> from;
+    std::array<QVector<double>, History::ColumnCount> keys;
+    std::array<QVector<double>, History::ColumnCount> values;
+};
+
+HistoryDialog::HistoryDialog(const Clock &clock, const QString &dataFolder, QWidget *parent)
+    : QDialog(parent),
+      ui(new Ui::HistoryDialog),
+      m_clock(clock),
+      m_dataFolder(dataFolder),
+      m_readJob(new BackgroundJob(this)),
+      m_stabilityJob(new BackgroundJob(this)),
+      m_exportJob(new BackgroundJob(this)),
+      m_redrawTimer(new QTimer(this)),
+      m_redraw(new QFutureWatcher<std::shared_ptr<const CutPoints>>(this)),
+      m_saveDirectory(QDir::currentPath()),
+      m_chooseFile([](QWidget *parent, const QString &caption, const QString &proposed, const QString &filter) {
+          return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+      })
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    // The two time plots as the graph window has them.
+    m_panels[RfdPlot] = new PlotPanel(ui->widgetPlot, ValueMargin::Tenth, QStringLiteral("RFDEG_"), m_clock, this,
+                                      {ui->menu_toolBtn, ui->save_pBtn, ui->copy_pBtn, ui->print_pBtn});
+    m_panels[TemperaturePlot] =
+        new PlotPanel(ui->widgetPlot_t, ValueMargin::Doubled, QStringLiteral("Temperature_"), m_clock, this,
+                      {ui->menu_t_toolBtn, ui->save_pBtn_t, ui->copy_pBtn_t, ui->print_pBtn_t});
+    m_panels[StabilityPlot] =
+        new PlotPanel(ui->widgetPlot_s, ValueMargin::LogLog, QStringLiteral("Stability_"), m_clock, this,
+                      {ui->menu_s_toolBtn, ui->save_pBtn_s, ui->copy_pBtn_s, ui->print_pBtn_s});
+    for (PlotPanel *panel : m_panels)
+        connect(panel, &PlotPanel::imageSaved, this, &HistoryDialog::setSaveDirectory);
+
+    m_rfd = new RfdGraphs(ui->widgetPlot, ui->graphVisibility_pBtn);
+    connect(m_rfd->menu(), &MyMenu::updateVisibility, this, &HistoryDialog::updateVisibility);
+    // A range of days needs the date under the time.
+    setUpTimePlots(ui->widgetPlot, ui->widgetPlot_t, QStringLiteral("hh:mm:ss\ndd.MM.yy"));
+    setUpStabilityPlot();
+
+    // Dragging or zooming a time plot draws the shown range finely again, at
+    // most every 40 ms.
+    m_redrawTimer->setSingleShot(true);
+    m_redrawTimer->setInterval(40);
+    connect(m_redrawTimer, &QTimer::timeout, this, &HistoryDialog::redrawTimePlots);
+    connect(m_redraw, &QFutureWatcherBase::finished, this, &HistoryDialog::showCutPoints);
+    for (QCustomPlot *plot : {ui->widgetPlot, ui->widgetPlot_t}) {
+        connect(plot->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, [this] {
+            if (!m_redrawTimer->isActive())
+                m_redrawTimer->start();
+        });
+    }
+
+    for (BackgroundJob *job : {m_readJob, m_stabilityJob, m_exportJob}) {
+        connect(job, &BackgroundJob::progress, this, [this](int done, int total) {
+            ui->progressBar->setRange(0, total);
+            ui->progressBar->setValue(done);
+        });
+        connect(job, &BackgroundJob::runningChanged, this, &HistoryDialog::jobRunningChanged);
+    }
+    ui->progressBar->hide();
+    ui->cancel_pBtn->hide();
+    ui->exportSamples_pBtn->setEnabled(false);
+    ui->exportStability_pBtn->setEnabled(false);
+
+    const QDateTime now = m_clock.currentLocal();
+    setRange(now.addSecs(-24 * 3600), now);
+    applyTexts();
+}
+
+HistoryDialog::~HistoryDialog()
+{
+    delete ui;
+}
+
+void HistoryDialog::setUpStabilityPlot()
+{
+    QCustomPlot *plot = ui->widgetPlot_s;
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis, plot->xAxis2, plot->yAxis2}) {
+        axis->setScaleType(QCPAxis::stLogarithmic);
+        axis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+        axis->grid()->setSubGridVisible(axis == plot->xAxis || axis == plot->yAxis);
+    }
+    plot->xAxis->setNumberFormat(QStringLiteral("g"));
+    plot->xAxis->setNumberPrecision(6);
+    plot->yAxis->setNumberFormat(QStringLiteral("eb"));
+    plot->yAxis->setNumberPrecision(0);
+    plot->xAxis->setRange(1, 1e4);
+    plot->yAxis->setRange(1e-15, 1e-11);
+    // The legend in two rows under the title, clear of the curves.
+    putLegendUnderTitle(plot);
+    plot->legend->setWrap(4);
+    plot->legend->setIconSize(24, 10);
+    plot->legend->setMargins(QMargins(4, 2, 4, 2));
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes);
+}
+
+void HistoryDialog::applyTexts()
+{
+    m_panels[RfdPlot]->setTitle(tr("RFD and RFDEG"));
+    m_panels[TemperaturePlot]->setTitle(tr("Internal temperature, °C"));
+    m_panels[StabilityPlot]->setTitle(tr("Frequency stability of RFD"));
+    ui->widgetPlot_s->xAxis->setLabel(tr("Averaging time τ, s"));
+    ui->widgetPlot_s->yAxis->setLabel(tr("Deviation σ(τ)"));
+    for (PlotPanel *panel : m_panels)
+        panel->retranslate();
+}
+
+// --- range and reading ---
+
+void HistoryDialog::setRange(const QDateTime &from, const QDateTime &to)
+{
+    ui->from_dtEdit->setDateTime(from.toLocalTime());
+    ui->to_dtEdit->setDateTime(to.toLocalTime());
+}
+
+QDateTime HistoryDialog::rangeFrom() const
+{
+    return ui->from_dtEdit->dateTime();
+}
+
+QDateTime HistoryDialog::rangeTo() const
+{
+    // The fields show minutes: the end takes in its whole minute.
+    return ui->to_dtEdit->dateTime().addSecs(59);
+}
+
+void HistoryDialog::readRange()
+{
+    startRead(rangeFrom(), rangeTo());
+}
+
+void HistoryDialog::readLast24Hours()
+{
+    const QDateTime now = m_clock.currentLocal();
+    setRange(now.addSecs(-24 * 3600), now);
+    startRead(now.addSecs(-24 * 3600), now);
+}
+
+void HistoryDialog::startRead(const QDateTime &from, const QDateTime &to)
+{
+    if (from >= to) {
+        m_busyText.clear();
+        ui->status_lbl->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+        ui->status_lbl->setText(tr("The range ends before it begins."));
+        return;
+    }
+    if (from.toLocalTime().date().daysTo(to.toLocalTime().date()) >= GraphDataReader::MaxDays) {
+        ui->status_lbl->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+        ui->status_lbl->setText(tr("The range is longer than %1 days; choose a shorter one.").arg(GraphDataReader::MaxDays));
+        return;
+    }
+    m_stabilityJob->cancel();
+    m_exportJob->cancel();
+    auto loaded = std::make_shared<Loaded>();
+    const QString folder = m_dataFolder;
+    setBusy(tr("Reading the data files..."));
+    m_readJob->start(
+        [loaded, folder, from, to](JobControl &control) {
+            auto data = std::make_shared<History::Data>(
+                GraphDataReader(folder).read(from, to, &loaded->report, &control));
+            for (int c = 0; c < History::ColumnCount && !control.cancelled(); ++c)
+                loaded->series[std::size_t(c)] = std::make_unique<DecimatedSeries>(*data, c, kBuckets);
+            loaded->data = data;
+        },
+        [this, loaded] { showLoaded(loaded); });
+}
+
+void HistoryDialog::showLoaded(const std::shared_ptr<Loaded> &loaded)
+{
+    m_loaded = loaded;
+    m_report = loaded->report;
+    m_stability = Stability::Table();
+    m_stabilityStale = true;
+    for (int c = 0; c < History::ColumnCount; ++c) {
+        QVector<double> keys, values;
+        loaded->series[std::size_t(c)]->coarsePoints(&keys, &values);
+        QCPGraph *graph = c == History::Temperature ? ui->widgetPlot_t->graph(0) : m_rfd->graph(c - History::Rfd1);
+        graph->setData(keys, values, true);
+    }
+    // A new range is shown whole.
+    for (Plot plot : {RfdPlot, TemperaturePlot}) {
+        m_panels[plot]->view().setAutoFollow(true);
+        m_panels[plot]->refresh();
+    }
+    ui->exportSamples_pBtn->setEnabled(!loaded->data->empty());
+    showStatus();
+    if (!m_report.failures.isEmpty()) {
+        QMessageBox::warning(this, tr("RurodovTarvo"),
+                             tr("These data files could not be read:\n%1").arg(m_report.failures.join(QLatin1Char('\n'))));
+    }
+    emit readFinished();
+    refreshStability();
+}
+
+void HistoryDialog::redrawTimePlots()
+{
+    if (!m_loaded)
+        return;
+    // One cut at a time, off the user-interface thread (a fortnight of
+    // one-second samples takes a tenth of a second); a range that changed
+    // meanwhile is cut when it is done.
+    if (m_redraw->isRunning()) {
+        m_redrawPending = true;
+        return;
+    }
+    const QCPRange rfd = ui->widgetPlot->xAxis->range();
+    const QCPRange temperature = ui->widgetPlot_t->xAxis->range();
+    const std::shared_ptr<const Loaded> loaded = m_loaded;
+    m_redraw->setFuture(QtConcurrent::run([loaded, rfd, temperature]() -> std::shared_ptr<const CutPoints> {
+        auto points = std::make_shared<CutPoints>();
+        points->from = loaded;
+        for (int c = 0; c < History::ColumnCount; ++c) {
+            const QCPRange &shown = c == History::Temperature ? temperature : rfd;
+            loaded->series[std::size_t(c)]->pointsFor(shown.lower, shown.upper, &points->keys[std::size_t(c)],
+                                                      &points->values[std::size_t(c)]);
+        }
+        return points;
+    }));
+}
+
+void HistoryDialog::showCutPoints()
+{
+    const std::shared_ptr<const CutPoints> points = m_redraw->result();
+    if (points->from == m_loaded) {
+        for (int c = 0; c < History::ColumnCount; ++c) {
+            QCPGraph *graph = c == History::Temperature ? ui->widgetPlot_t->graph(0) : m_rfd->graph(c - History::Rfd1);
+            graph->setData(points->keys[std::size_t(c)], points->values[std::size_t(c)], true);
+        }
+        ui->widgetPlot->replot();
+        ui->widgetPlot_t->replot();
+    }
+    if (m_redrawPending) {
+        m_redrawPending = false;
+        redrawTimePlots();
+    }
+}
+
+const History::Data &HistoryDialog::data() const
+{
+    return m_loaded ? *m_loaded->data : kNoData;
+}
+
+// --- status and progress ---
+
+void HistoryDialog::setBusy(const QString &what)
+{
+    m_busyText = what;
+    ui->status_lbl->setStyleSheet(QString());
+    ui->status_lbl->setText(what);
+}
+
+bool HistoryDialog::busy() const
+{
+    return m_readJob->isRunning() || m_stabilityJob->isRunning() || m_exportJob->isRunning();
+}
+
+void HistoryDialog::jobRunningChanged()
+{
+    const bool running = busy();
+    ui->progressBar->setVisible(running);
+    ui->cancel_pBtn->setVisible(running);
+    if (!running) {
+        m_busyText.clear();
+        showStatus();
+    }
+}
+
+QString HistoryDialog::statusText() const
+{
+    return ui->status_lbl->text();
+}
+
+void HistoryDialog::showStatus()
+{
+    if (!m_busyText.isEmpty())
+        return;
+    QStringList missing;
+    for (const QDate &day : m_report.missingDays)
+        missing << QLocale().toString(day, QLocale::ShortFormat);
+    QString text;
+    if (m_loaded) {
+        text = tr("%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6")
+                   .arg(data().size())
+                   .arg(data().gapCount())
+                   .arg(m_report.filesRead)
+                   .arg(m_report.skippedLines)
+                   .arg(m_report.truncatedLines)
+                   .arg(missing.isEmpty() ? tr("none") : missing.join(QStringLiteral(", ")));
+        if (m_report.limitReached)
+            text += QLatin1Char('\n') + tr("The range holds more than %1 samples; only the first %1 were read.")
+                                            .arg(GraphDataReader::MaxSamples);
+        if (!m_report.failures.isEmpty())
+            text += QLatin1Char('\n') + tr("%1 files could not be read.").arg(m_report.failures.size());
+    }
+    const bool problem = m_report.limitReached || !m_report.failures.isEmpty();
+    ui->status_lbl->setStyleSheet(problem ? QStringLiteral("QLabel{color:red;}") : QString());
+    ui->status_lbl->setText(text);
+}
+
+void HistoryDialog::cancel()
+{
+    m_readJob->cancel();
+    m_stabilityJob->cancel();
+    m_exportJob->cancel();
+}
+
+// --- visibility ---
+
+void HistoryDialog::updateVisibility(const QStringList &visibleNames)
+{
+    const QList<bool> before = m_rfd->visibleFlags();
+    m_rfd->showNames(visibleNames);
+    m_panels[RfdPlot]->refresh();
+    // Only the RFD channels have a stability.
+    if (m_rfd->visibleFlags().mid(0, 4) != before.mid(0, 4)) {
+        m_stabilityStale = true;
+        refreshStability();
+    }
+}
+
+void HistoryDialog::setGraphVisible(int index, bool visible)
+{
+    QStringList names;
+    QList<bool> flags = m_rfd->visibleFlags();
+    if (index >= 0 && index < flags.size())
+        flags[index] = visible;
+    for (int i = 0; i < flags.size(); ++i) {
+        if (flags.at(i))
+            names << m_rfd->names().at(i);
+    }
+    updateVisibility(names);
+    m_rfd->checkVisibleNamesInMenu();
+}
+
+QList<bool> HistoryDialog::graphVisibleFlags() const
+{
+    return m_rfd->visibleFlags();
+}
+
+void HistoryDialog::on_graphVisibility_pBtn_clicked()
+{
+    m_rfd->popUpMenu();
+}
+
+// --- stability ---
+
+void HistoryDialog::refreshStability()
+{
+    if (m_stabilityStale && m_loaded && ui->tabWidget->currentWidget() == ui->stability_tab)
+        startStability();
+}
+
+void HistoryDialog::startStability()
+{
+    m_stabilityStale = false;
+    std::vector<int> channels;
+    const QList<bool> visible = m_rfd->visibleFlags();
+    for (int channel = 0; channel < 4; ++channel) {
+        if (visible.at(channel))
+            channels.push_back(channel);
+    }
+    auto table = std::make_shared<Stability::Table>();
+    const std::shared_ptr<const History::Data> data = m_loaded->data;
+    setBusy(tr("Computing the stability..."));
+    m_stabilityJob->start([table, data, channels](JobControl &control) { *table = Stability::analyse(*data, channels, &control); },
+                          [this, table] {
+                              m_stability = *table;
+                              showStability();
+                              emit stabilityFinished();
+                          });
+}
+
+void HistoryDialog::showStability()
+{
+    QCustomPlot *plot = ui->widgetPlot_s;
+    plot->clearPlottables();
+    const QStringList names = m_rfd->names();
+    for (const Stability::ChannelTable &channel : m_stability.channels) {
+        for (const bool modified : {false, true}) {
+            if (!(modified ? ui->mdev_chBox : ui->adev_chBox)->isChecked())
+                continue;
+            QVector<double> tau, deviation, below, above;
+            for (const Stability::Point &point : channel.points) {
+                const Stability::Estimate &e = modified ? point.mdev : point.adev;
+                if (e.terms <= 0 || !(e.deviation > 0))
+                    continue;  // nothing a logarithmic axis can show
+                tau << point.tau;
+                deviation << e.deviation;
+                // A bar reaching 0 has no end on a logarithmic axis.
+                below << std::min(e.error, 0.99 * e.deviation);
+                above << e.error;
+            }
+            if (tau.isEmpty())
+                continue;  // no legend entry for a curve that is not there
+            QCPGraph *graph = plot->addGraph();
+            QPen pen(RfdGraphs::colour(channel.channel));
+            pen.setStyle(modified ? Qt::DashLine : Qt::SolidLine);
+            graph->setPen(pen);
+            graph->setScatterStyle(QCPScatterStyle(modified ? QCPScatterStyle::ssSquare : QCPScatterStyle::ssCircle,
+                                                   RfdGraphs::colour(channel.channel), 5));
+            graph->setName((modified ? tr("%1 MDEV") : tr("%1 ADEV")).arg(names.value(channel.channel)));
+            graph->setData(tau, deviation, true);
+            if (ui->errorBars_chBox->isChecked()) {
+                auto *bars = new QCPErrorBars(plot->xAxis, plot->yAxis);
+                bars->removeFromLegend();
+                bars->setDataPlottable(graph);
+                bars->setData(below, above);
+                bars->setPen(QPen(RfdGraphs::colour(channel.channel)));
+            }
+        }
+    }
+    ui->stability_lbl->setText(stabilityText());
+    ui->exportStability_pBtn->setEnabled(!m_stability.channels.empty() && !m_stability.plan.factors.empty());
+    m_panels[StabilityPlot]->view().setAutoFollow(true);
+    m_panels[StabilityPlot]->refresh();
+}
+
+QString HistoryDialog::noiseName(Stability::NoiseType type)
+{
+    switch (type) {
+    case Stability::NoiseType::WhitePhase:
+        return tr("white phase noise");
+    case Stability::NoiseType::FlickerPhase:
+        return tr("flicker phase noise");
+    case Stability::NoiseType::WhiteFrequency:
+        return tr("white frequency noise");
+    case Stability::NoiseType::FlickerFrequency:
+        return tr("flicker frequency noise");
+    case Stability::NoiseType::RandomWalkFrequency:
+        return tr("random-walk frequency noise");
+    case Stability::NoiseType::FrequencyDrift:
+        return tr("frequency drift");
+    case Stability::NoiseType::Unknown:
+        break;
+    }
+    return tr("unknown noise");
+}
+
+QString HistoryDialog::stabilityText() const
+{
+    if (!m_loaded)
+        return QString();
+    const Stability::Plan &plan = m_stability.plan;
+    if (plan.factors.empty())
+        return tr("Too few samples for a stability analysis: it needs a stretch of at least four sample periods "
+                  "without a gap.");
+    QStringList lines;
+    lines << tr("Sample period τ0 = %1 s; %2 samples analysed, %3 left out (another sample period, or alone "
+                "between gaps). The deviations are of the RFD values as fractional frequency.")
+                 .arg(plan.tau0)
+                 .arg(plan.analysedRows)
+                 .arg(plan.leftOutRows);
+    const QStringList names = m_rfd->names();
+    const QLocale locale;
+    // The short-term noise: the slope over the first decade of tau.
+    const double shortFrom = double(plan.tau0);
+    const double shortTo = 10.0 * double(plan.tau0);
+    for (const Stability::ChannelTable &channel : m_stability.channels) {
+        const QString name = names.value(channel.channel);
+        const Stability::Point lowest = Stability::lowestAdev(channel.points);
+        if (lowest.factor == 0 || !(lowest.adev.deviation > 0)) {
+            lines << tr("%1: the values do not change over the range (deviation 0).").arg(name);
+            continue;
+        }
+        const double adevSlope = Stability::logLogSlope(channel.points, false, shortFrom, shortTo);
+        const double mdevSlope = Stability::logLogSlope(channel.points, true, shortFrom, shortTo);
+        const QString lowestAdev = QString::number(lowest.adev.deviation, 'g', 3);
+        if (std::isfinite(adevSlope)) {
+            lines << tr("%1: from %2 s to %3 s ADEV goes as τ^%4 (%5); lowest ADEV %6 at τ = %7 s.")
+                         .arg(name)
+                         .arg(shortFrom)
+                         .arg(std::min(shortTo, channel.points.back().tau))
+                         .arg(locale.toString(adevSlope, 'f', 2), noiseName(Stability::noiseType(adevSlope, mdevSlope)),
+                              lowestAdev)
+                         .arg(lowest.tau);
+        } else {
+            lines << tr("%1: lowest ADEV %2 at τ = %3 s.").arg(name, lowestAdev).arg(lowest.tau);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void HistoryDialog::on_tabWidget_currentChanged(int)
+{
+    refreshStability();
+}
+
+void HistoryDialog::on_adev_chBox_toggled(bool)
+{
+    showStability();
+}
+
+void HistoryDialog::on_mdev_chBox_toggled(bool)
+{
+    showStability();
+}
+
+void HistoryDialog::on_errorBars_chBox_toggled(bool)
+{
+    showStability();
+}
+
+// --- export ---
+
+QString HistoryDialog::saveDirectory() const
+{
+    return m_saveDirectory;
+}
+
+void HistoryDialog::setSaveDirectory(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    m_saveDirectory = folder;
+    for (PlotPanel *panel : m_panels)
+        panel->exporter().setSaveDirectory(folder);
+}
+
+void HistoryDialog::setFileChooser(const PlotExport::FileChooser &chooser)
+{
+    m_chooseFile = chooser;
+    for (PlotPanel *panel : m_panels)
+        panel->exporter().setFileChooser(chooser);
+}
+
+QString HistoryDialog::chooseCsvFile(const QString &prefix)
+{
+    const QString proposed = m_saveDirectory + QLatin1Char('/') + prefix
+        + rangeFrom().toString(QStringLiteral("yyyy_MM_dd_hh_mm")) + QStringLiteral(".csv");
+    const QString path = m_chooseFile(this, tr("Export CSV"), proposed, tr("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        setSaveDirectory(QFileInfo(path).absolutePath());
+    return path;
+}
+
+void HistoryDialog::warnWriteFailed(const QString &path, const QString &reason)
+{
+    QMessageBox::warning(this, tr("RurodovTarvo"),
+                         tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+void HistoryDialog::exportSamples()
+{
+    if (!m_loaded || m_loaded->data->empty())
+        return;
+    const QString path = chooseCsvFile(QStringLiteral("History_"));
+    if (path.isEmpty())
+        return;
+    const std::shared_ptr<const History::Data> data = m_loaded->data;
+    const QStringList titles = QStringList{tr("Temperature, °C")} + m_rfd->names();
+    auto error = std::make_shared<QString>();
+    auto written = std::make_shared<bool>(false);
+    setBusy(tr("Writing %1...").arg(QDir::toNativeSeparators(path)));
+    m_exportJob->start(
+        [data, titles, path, error, written](JobControl &control) {
+            *written = HistoryCsv::writeSamples(path, *data, titles, error.get(), &control);
+        },
+        [this, path, error, written] {
+            if (!*written)
+                warnWriteFailed(path, *error);
+            emit exportFinished(*written);
+        });
+}
+
+void HistoryDialog::exportStability()
+{
+    if (m_stability.channels.empty())
+        return;
+    const QString path = chooseCsvFile(QStringLiteral("Stability_"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool written = HistoryCsv::writeStability(path, m_stability, m_rfd->names(), &error);
+    if (!written)
+        warnWriteFailed(path, error);
+    emit exportFinished(written);
+}
+
+// --- buttons ---
+
+void HistoryDialog::on_read_pBtn_clicked()
+{
+    readRange();
+}
+
+void HistoryDialog::on_last24h_pBtn_clicked()
+{
+    readLast24Hours();
+}
+
+void HistoryDialog::on_exportSamples_pBtn_clicked()
+{
+    exportSamples();
+}
+
+void HistoryDialog::on_exportStability_pBtn_clicked()
+{
+    exportStability();
+}
+
+void HistoryDialog::on_cancel_pBtn_clicked()
+{
+    cancel();
+}
+
+// --- showing and translation ---
+
+void HistoryDialog::myShow()
+{
+    m_placement.show(this);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        readLast24Hours();
+    }
+}
+
+void HistoryDialog::translate()
+{
+    ui->retranslateUi(this);
+    applyTexts();
+    m_rfd->retranslate();
+    showStatus();
+    showStability();
+    ui->widgetPlot->replot();
+    ui->widgetPlot_t->replot();
+}
