@@ -38,7 +38,7 @@ int readDeviceInfo(COMThread &link)
 
 int writeSerialNumber(COMThread &link)
 {
-    const QString serial = link.serialNumber;
+    const QString serial = link.requestCopy(link.serialNumber);
     const auto reply = link.commandExchange(protocol::buildSerialNumberRequest(serialNumberBytes(serial)),
                                             kSerialReplyPayload, "x");
     if (replied(reply)) {

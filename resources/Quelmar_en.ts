@@ -397,6 +397,10 @@
         <source>Time: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No connection to the device, commands not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -426,6 +430,17 @@
     </message>
     <message>
         <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlPage</name>
+    <message>
+        <source>No connection to the device: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s values have not been read yet: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -624,6 +639,16 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Loading failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded, %1 of %2 records missing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will erase the journal in the device.
+
+Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1236,6 +1261,10 @@ Would you like to create it?</source>
         <source>Program is closed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device does not answer: the values shown are out of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessagePane</name>
@@ -1404,6 +1433,10 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every PID factor needs a value: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1673,10 +1706,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initial signal estimation, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Synchronization OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1698,6 +1727,18 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>UNAVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial signal estimation, %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reply from the device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

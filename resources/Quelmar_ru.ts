@@ -56,19 +56,19 @@
     <name>AutoConnectForm</name>
     <message>
         <source>Auto connecting ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподключение ...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Analyse ports at every program start</source>
-        <translation type="unfinished"></translation>
+        <translation>Опрашивать порты при каждом запуске</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -397,36 +397,51 @@
         <source>Time: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No connection to the device, commands not sent: %1</source>
+        <translation>Нет связи с устройством, команды не отправлены: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к устройству</translation>
     </message>
     <message>
         <source>Update and connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить и подключить</translation>
     </message>
     <message>
         <source>Analyse ports at every program start</source>
-        <translation type="unfinished"></translation>
+        <translation>Опрашивать порты при каждом запуске</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPage</name>
+    <message>
+        <source>No connection to the device: nothing was sent.</source>
+        <translation>Нет связи с устройством: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s values have not been read yet: nothing was sent.</source>
+        <translation>Значения устройства ещё не прочитаны: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -625,6 +640,18 @@ Would you like to create it?</source>
     <message>
         <source>Loading failed!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded, %1 of %2 records missing!</source>
+        <translation>Загружено, нет %1 из %2 записей!</translation>
+    </message>
+    <message>
+        <source>This action will erase the journal in the device.
+
+Are you sure you want to continue?</source>
+        <translation>Журнал в устройстве будет стёрт.
+
+Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -998,254 +1025,258 @@ Would you like to create it?</source>
     <name>MainWindow</name>
     <message>
         <source>RurodovTarvo</source>
-        <translation type="unfinished"></translation>
+        <translation>RurodovTarvo</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещения</translation>
     </message>
     <message>
         <source>ADEV@1s</source>
-        <translation type="unfinished"></translation>
+        <translation>СКДО@1с</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 1</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 4</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет связи</translation>
     </message>
     <message>
         <source>Frequency offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение частоты:</translation>
     </message>
     <message>
         <source>Frequency trend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дрейф частоты:</translation>
     </message>
     <message>
         <source>Time offset to external 1PPS (ns):</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг от внешнего 1PPS, нс:</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Rurodoving</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Device connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к устройству</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Offset correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция смещения</translation>
     </message>
     <message>
         <source>Smooth correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная коррекция</translation>
     </message>
     <message>
         <source>1PPS Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация 1PPS</translation>
     </message>
     <message>
         <source>RFDEG Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел RFDEG</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Developer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим разработчика</translation>
     </message>
     <message>
         <source>Test-master</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка ведущего канала</translation>
     </message>
     <message>
         <source>PID factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициенты ПИД</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>FLL state</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние FLL</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Return to factory settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводские настройки</translation>
     </message>
     <message>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать сообщения</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка</translation>
     </message>
     <message>
         <source>About device</source>
-        <translation type="unfinished"></translation>
+        <translation>Об устройстве</translation>
     </message>
     <message>
         <source>About program</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Program started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа запущена.</translation>
     </message>
     <message>
         <source>Connected to </source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено к </translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Chan1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан1</translation>
     </message>
     <message>
         <source>Chan2</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан2</translation>
     </message>
     <message>
         <source>Chan3</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан3</translation>
     </message>
     <message>
         <source>Chan4</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан4</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Дрейф</translation>
     </message>
     <message>
         <source>Offset1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ1</translation>
     </message>
     <message>
         <source>Offset2</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ2</translation>
     </message>
     <message>
         <source>Offset3</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ3</translation>
     </message>
     <message>
         <source>Offset4</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ4</translation>
     </message>
     <message>
         <source>ADEV1</source>
-        <translation type="unfinished"></translation>
+        <translation>СКДО1</translation>
     </message>
     <message>
         <source>ADEV2</source>
-        <translation type="unfinished"></translation>
+        <translation>СКДО2</translation>
     </message>
     <message>
         <source>ADEV3</source>
-        <translation type="unfinished"></translation>
+        <translation>СКДО3</translation>
     </message>
     <message>
         <source>ADEV4</source>
-        <translation type="unfinished"></translation>
+        <translation>СКДО4</translation>
     </message>
     <message>
         <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
-        <translation type="unfinished"></translation>
+        <translation>%-14s %-34s %-12s %-12s %-12s %-12s %-22s %-19s %-14s %-14s %-14s %-14s %-13s %-13s %-13s %-13s</translation>
     </message>
     <message>
         <source>Program is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа закрыта.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: the values shown are out of date.</source>
+        <translation>Устройство не отвечает: показанные значения устарели.</translation>
     </message>
 </context>
 <context>
     <name>MessagePane</name>
     <message>
         <source>Smooth Correction is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт плавная коррекция...</translation>
     </message>
     <message>
         <source>Phase Offset Correction is in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт коррекция фазы...</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1436,10 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every PID factor needs a value: nothing was sent.</source>
+        <translation>Нужны все три коэффициента ПИД: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -1658,47 +1693,55 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <name>StatusDisplay</name>
     <message>
         <source>SWITCHING mode</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗЕРВИРОВАНИЕ</translation>
     </message>
     <message>
         <source>AVERAGING mode</source>
-        <translation type="unfinished"></translation>
+        <translation>СУММИРОВАНИЕ</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет связи</translation>
     </message>
     <message>
         <source>Initial signal estimation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initial signal estimation, </source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка сигналов</translation>
     </message>
     <message>
         <source>Synchronization OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация в норме</translation>
     </message>
     <message>
         <source>No synchronization!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет синхронизации!</translation>
     </message>
     <message>
         <source>BACKUP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗЕРВ 1</translation>
     </message>
     <message>
         <source>BACKUP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗЕРВ 2</translation>
     </message>
     <message>
         <source>BACKUP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗЕРВ 3</translation>
     </message>
     <message>
         <source>UNAVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕДОСТУПЕН</translation>
+    </message>
+    <message>
+        <source>Initial signal estimation, %1 s</source>
+        <translation>Оценка сигналов, %1 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>No reply from the device</source>
+        <translation>Устройство не отвечает</translation>
     </message>
 </context>
 <context>

@@ -19,8 +19,12 @@ QByteArray parameterRow(const QString &utcTime, const ParameterSnapshot &s)
     } else {
         row += padRight(s.modeAveraging.toUtf8(), 42);
     }
-    for (const QString &status : s.channelStatus)
-        row += padRight(status.toUtf8(), status.contains(QStringLiteral("РЕЗЕРВ")) ? 16 : 10);
+    // Ten columns on screen: a status with two-byte letters ("РЕЗЕРВ 1",
+    // "345 с") is widened by its extra bytes.
+    for (const QString &status : s.channelStatus) {
+        const QByteArray utf8 = status.toUtf8();
+        row += padRight(utf8, 10 + utf8.size() - status.size());
+    }
     row += padRight(QByteArray::number(s.adjState.Offset, 'g', 6), 15);
     row += padRight(QByteArray::number(s.adjState.Trend, 'g', 6), 15);
     for (float v : s.adjState.rfd)

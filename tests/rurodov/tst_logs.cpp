@@ -149,6 +149,8 @@ private slots:
         QCOMPARE(row.mid(10, 44), QStringLiteral("ПЕРЕКЛЮЧЕНИЕ").toUtf8() + QByteArray(44 - 24, ' '));
         QCOMPARE(row.mid(64, 16), QStringLiteral("РЕЗЕРВ 1").toUtf8() + "  ");
         QCOMPARE(row.mid(80, 10), QByteArray("345 s     "));
+        s.channelStatus[2] = QStringLiteral("345 с"); // the countdown in Russian
+        QCOMPARE(parameterRow("12:34:56", s).mid(80, 11), QStringLiteral("345 с").toUtf8() + QByteArray(5, ' '));
         s.deviceMode = '1';
         s.modeAveraging = QStringLiteral("УСРЕДНЕНИЕ");
         QCOMPARE(parameterRow("12:34:56", s).mid(10, 42), QStringLiteral("УСРЕДНЕНИЕ").toUtf8() + QByteArray(42 - 20, ' '));
