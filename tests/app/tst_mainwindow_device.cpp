@@ -158,7 +158,7 @@ private slots:
         pulled.start();
         QTRY_VERIFY_WITH_TIMEOUT(looksStale(), 15000);
         const qint64 seconds = pulled.elapsed();
-        qInfo("stale cells %.1f s after the cable was pulled", seconds / 1000.0);
+        qInfo("stale cells %lld ms after the cable was pulled", seconds);
         QVERIFY2(seconds <= 11500, qPrintable(QString::number(seconds)));
         QVERIFY(find<QLineEdit>("lineEdit_stat")->text() != QStringLiteral("Synchronization OK"));
         const QString added = pane().mid(paneBefore.size());

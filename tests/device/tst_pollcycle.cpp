@@ -124,6 +124,10 @@ class TestPollCycle : public QObject
         connect(link, &COMThread::updateDACcodes, link, record("DAC"), Qt::DirectConnection);
         connect(link, &COMThread::connected, link, record("connected"), Qt::DirectConnection);
         connect(link, &COMThread::noConnection, link, record("noConnection"), Qt::DirectConnection);
+        connect(link, &COMThread::linkStateChanged, link, [this](bool up) {
+            m_events.add(up ? "link up" : "link down", m_clock->currentLocal());
+        }, Qt::DirectConnection);
+        connect(link, &COMThread::statusReadFailed, link, record("no reply"), Qt::DirectConnection);
         connect(link, &COMThread::updateSmartControlIteration, link, record("step"), Qt::DirectConnection);
         connect(link, &COMThread::windowInfo, link, [this](const QString &text, const QString &) {
             m_events.add("window: " + text, m_clock->currentLocal());
@@ -241,12 +245,22 @@ private slots:
         QVERIFY(m_sim->control("fault * silent")); // the cable is pulled
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("noConnection") == 1, 30000);
         QCOMPARE(m_link->needConnect.load(), 1);
+        // Every unanswered read is told; the link is down from the search on,
+        // before the failed attempt reports the loss.
+        const QStringList names = m_events.names();
+        QCOMPARE(names.count("no reply"), 5);
+        QCOMPARE(names.count("link up"), 1);
+        QCOMPARE(names.count("link down"), 1);
+        QVERIFY(names.indexOf("link up") < names.indexOf("no reply"));
+        QVERIFY(names.lastIndexOf("no reply") < names.indexOf("link down"));
+        QVERIFY(names.indexOf("link down") < names.indexOf("noConnection"));
         const int probesAtLoss = probes();
         QTRY_VERIFY_WITH_TIMEOUT(probes() >= probesAtLoss + 3, 10000);
         QCOMPARE(m_events.count("noConnection"), 1);
 
         QVERIFY(m_sim->control("clear")); // plugged back
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_events.count("link up"), 2, 5000);
         const int detects = m_events.count("D");
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") > detects, 10000);
     }
