@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 only=${1:-}
 
-cmake --build "$build" --target quelmar-shots quelmar-sim
+cmake --build "$build" --target quelmar-shots quelmar-sim quelmar_help_files
 
 work=$(mktemp -d)
 pids=()
