@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 QAction *Console::action(const char *objectName) const
 {
@@ -73,6 +74,15 @@ QWidget *smoothCorrection(Console &console)
     return window;
 }
 
+// The journal page after a download into the console's log folder, with
+// its result and "Open".
+QWidget *journalDownloaded(Console &console)
+{
+    QWidget *window = console.controlOnRow(Settings::JournalRow);
+    window->findChild<QPushButton *>(QStringLiteral("jour_upload_pBtn"))->click();
+    return window;
+}
+
 QWidget *autoConnect(Console &console)
 {
     AutoConnectForm *form = console.mainWindow()->autoConnectForm();
@@ -116,6 +126,20 @@ QWidget *history(Console &console, int tab)
     return window;
 }
 
+// The user guide, on its page about the main window once the contents have
+// loaded, as if the operator had chosen it in the contents tree.
+QWidget *helpOnMainWindowPage(Console &console)
+{
+    console.action("actionStructure")->trigger();
+    auto *help = console.topLevel<HelpForm>();
+    QTimer::singleShot(1500, help, [help] {
+        const QModelIndex entry = help->entryForPage(QStringLiteral("main-window.html"));
+        help->selectEntry(entry);
+        emit help->helpIndexClick(entry);
+    });
+    return help;
+}
+
 QWidget *login(Console &)
 {
     static CMainWindow *dialog = nullptr;
@@ -146,14 +170,9 @@ const std::vector<Shot> &shotList()
         {QStringLiteral("control-datetime"), 1500, [](Console &c) { return controlPage(c, Settings::DateTimeRow); }},
         {QStringLiteral("control-qualification"), 1000,
          [](Console &c) { return controlPage(c, Settings::QualificationRow); }},
-        {QStringLiteral("control-journal"), 1000, [](Console &c) { return controlPage(c, Settings::JournalRow); }},
+        {QStringLiteral("control-journal"), 3000, journalDownloaded},
         {QStringLiteral("control-ave"), 1500, [](Console &c) { return controlPage(c, Settings::AveRow); }},
         {QStringLiteral("control-pid"), 1500, [](Console &c) { return controlPage(c, Settings::PidRow); }},
-        {QStringLiteral("graphs"), 15000,
-         [](Console &c) -> QWidget * {
-             c.action("actionGraph")->trigger();
-             return c.topLevel<graphDialog>();
-         }},
         {QStringLiteral("about-device"), 500,
          [](Console &c) -> QWidget * {
              c.action("actionAbout")->trigger();
@@ -174,13 +193,16 @@ const std::vector<Shot> &shotList()
         {QStringLiteral("serial-number-edit"), 300, [](Console &c) { return serialNumber(c, true); }},
         {QStringLiteral("history"), 6000, [](Console &c) { return history(c, 0); }},
         {QStringLiteral("stability"), 8000, [](Console &c) { return history(c, 1); }},
-        {QStringLiteral("help"), 3000,
+        {QStringLiteral("help"), 3500, helpOnMainWindowPage},
+        // The graph window samples from the start, shown or not: late in the
+        // list, the plots have a minute of samples.
+        {QStringLiteral("graphs"), 15000,
          [](Console &c) -> QWidget * {
-             c.action("actionStructure")->trigger();
-             return c.topLevel<HelpForm>();
+             c.action("actionGraph")->trigger();
+             return c.topLevel<graphDialog>();
          }},
         // Last: the run locks the console's control entries.
-        {QStringLiteral("test-master"), 4000, testMasterRun},
+        {QStringLiteral("test-master"), 7000, testMasterRun},
     };
     return shots;
 }
