@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "configfile.h"
 #include "helphistory.h"
+#include "linkaccess.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -131,6 +132,9 @@ private:
     // The control window and its pages (mainwindow_control.cpp).
     void createControlWindow();
     void closeControlWindow();
+    // The request lock and the link's state, for every window that commands
+    // the device.
+    LinkAccess linkAccess() const;
     void storeControlConfig(ConfigValues &config) const;
     // The graph window (mainwindow_graphs.cpp).
     void createGraphWindow();
