@@ -66,6 +66,11 @@ QString docDir()
     return perUser() ? installedDataDir() + QStringLiteral("/doc") : appDir() + QStringLiteral("/doc");
 }
 
+bool docReadOnly()
+{
+    return perUser();
+}
+
 QString configFile() { return configDir() + QStringLiteral("/zodozTarvo.ini"); }
 QString passwordFile() { return configDir() + QStringLiteral("/passwords.ini"); }
 QString defaultConfigFile() { return installedDataDir() + QStringLiteral("/config/zodozTarvo.ini"); }

@@ -38,6 +38,9 @@ QString configDir();
 QString logDir();
 QString dataDir();
 QString docDir();
+// The help folder is the installation's, not the user's: its collections are
+// opened read-only.
+bool docReadOnly();
 
 QString configFile();   // configDir() + "/zodozTarvo.ini"
 QString passwordFile(); // configDir() + "/passwords.ini"

@@ -7,6 +7,7 @@
 #include "cauthentication.h"
 #include "comthread.h"
 #include "connectdialog.h"
+#include "helpform.h"
 #include "messagelog.h"
 #include "messagepane.h"
 #include "parameterlog.h"
@@ -100,6 +101,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 17. The serial number dialog.
     createSerialNumberDialog();
+
+    // 18. The two help windows and their engines.
+    createHelpWindows();
 
     // 19. The about dialog.
     createAboutDialog();
@@ -236,10 +240,6 @@ void MainWindow::wireMenus()
     connect(this, &MainWindow::translate, m_autoConnectForm, &AutoConnectForm::translate);
     createLanguageMenu();
     createServiceMenus();
-
-    // Entries whose windows are not there yet.
-    for (QAction *action : {ui->actionStructure})
-        action->setEnabled(false);
     emit translate();
 }
 
@@ -407,6 +407,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     closeFllWindows();
     closeTestMasterWindow();
     closeHistoryWindow();
+    closeHelpWindows();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }

@@ -6,9 +6,12 @@
 
 #include "clock.h"
 #include "configfile.h"
+#include "helphistory.h"
 #include "linkaccess.h"
 
 #include <QMainWindow>
+#include <QRect>
+#include <QUrl>
 #include <memory>
 
 namespace Ui {
@@ -22,6 +25,7 @@ class paramDialog;
 class SerialNumber;
 class testMaster;
 class HistoryDialog;
+class HelpForm;
 class COMThread;
 class ConnectDialog;
 class DailyJob;
@@ -97,6 +101,16 @@ public slots:
     // The test-master lock: the control entries, the Settings menu and the
     // Control button are disabled while a test runs.
     void testMasterStatChanged(bool on);
+    // The user guide (mainwindow_help.cpp): "User guide" opens the help
+    // window of the checked language; a page or a contents entry shown in the
+    // Russian or the English window; the steps of the shared history.
+    void on_actionStructure_triggered();
+    void helpURL(const QUrl &url);
+    void helpURL_en(const QUrl &url);
+    void UrlClicked(const QModelIndex &index);
+    void UrlClicked_en(const QModelIndex &index);
+    void ShowPrevHelpPage();
+    void ShowNextHelpPage();
 
 private slots:
     // A channel name edited: the names go to the test-master tool.
@@ -142,6 +156,21 @@ private:
     void createHistoryWindow();
     void closeHistoryWindow();
     void storeHistoryConfig(ConfigValues &config) const;
+    // The help windows (mainwindow_help.cpp).
+    void createHelpWindows();
+    void closeHelpWindows();
+    void showHelpBox(const QString &text, bool atStartUp);
+    HelpForm *helpWindow(bool russian) const;
+    HelpForm *helpWindowOf(const QModelIndex &index) const;
+    // Opens the window of a language, at a page (its file name; the first
+    // entry when empty) and with a geometry (kept when null).
+    void openHelp(bool russian, const QString &page, const QRect &geometry);
+    // After a language switch: an open help window is opened again in the
+    // new language, at the same page and place.
+    void reopenHelpIn(bool russian);
+    void chooseHelpEntry(HelpForm *window, const QModelIndex &index);
+    void showHelpHistoryEntry(const QModelIndex &index);
+    void updateHelpButtons();
     // Stale values and the title while the link is down (mainwindow_linkstate.cpp).
     void createLinkStateDisplay();
     void showTitleWithoutDevice();
@@ -186,6 +215,9 @@ private:
     testMaster *m_testMaster = nullptr;
     bool m_testMasterRunning = false;
     HistoryDialog *m_history = nullptr;
+    std::unique_ptr<HelpForm> m_helpRu;
+    std::unique_ptr<HelpForm> m_helpEn;
+    HelpHistory m_helpHistory;
     std::unique_ptr<aboutDialog> m_about;
     QTranslator *m_qtTranslator = nullptr;  // the library's own texts (standard buttons, dialogs)
     QString m_titleDevice;                  // the port entry shown in the title once connected

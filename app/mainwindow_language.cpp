@@ -75,6 +75,7 @@ void MainWindow::applyLanguage(bool russian)
     retranslateWith(activity);
     (russian ? ui->actionRussian : ui->actionEnglish)->setChecked(true);
     (russian ? ui->actionEnglish : ui->actionRussian)->setChecked(false);
+    reopenHelpIn(russian);
 }
 
 void MainWindow::retranslate()

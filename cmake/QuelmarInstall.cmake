@@ -4,6 +4,9 @@
 #
 #   bin/quelmar, bin/quelmar-sim
 #   share/quelmar/config/zodozTarvo.ini       the default configuration
+#   share/quelmar/doc/                         the user guide: Quelmar_Help*.qch
+#                                              and the collections Quelmar_Help*.qhc
+#                                              with them registered (doc/)
 #   share/applications/, share/metainfo/     desktop entry, AppStream metainfo
 #   share/icons/hicolor/                       the icon, scalable and 16-64 px
 #   share/man/man1/                            quelmar.1, quelmar-sim.1
@@ -20,6 +23,9 @@ string(REGEX REPLACE ".*QUELMAR_VERSION_BUILD \"([^\"]*)\".*" "\\1" QUELMAR_VERS
 set(QUELMAR_FULL_VERSION "${QUELMAR_VERSION_BASE}${QUELMAR_VERSION_BUILD}")
 
 install(FILES ${QUELMAR_DIST_DIR}/zodozTarvo.ini DESTINATION ${QUELMAR_INSTALL_DATADIR}/config)
+# The console opens these collections read-only: an installed help folder is
+# not the user's to change.
+install(FILES ${QUELMAR_HELP_FILES} DESTINATION ${QUELMAR_INSTALL_DATADIR}/doc)
 install(FILES ${QUELMAR_DIST_DIR}/${QUELMAR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUELMAR_DIST_DIR}/${QUELMAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${QUELMAR_DIST_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -598,6 +598,21 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>HelpForm</name>
+    <message>
+        <source>RurodovTarvo. User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Пред</source>
+        <translation>&lt;&lt; Prev</translation>
+    </message>
+    <message>
+        <source>След &gt;&gt;</source>
+        <translation>Next &gt;&gt;</translation>
+    </message>
+</context>
+<context>
     <name>HistoryCsv</name>
     <message>
         <source>Time (UTC)</source>
@@ -1479,6 +1494,32 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The support page %1 could not be opened in a web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing from the installed help folder: the user guide in this language is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Отсутствует файл справки %1,
+файл будет создан автоматически,
+часть справочной информации может быть недоступна</source>
+        <translation> The help file %1 is missing,
+it will be created automatically,
+some help information may be unavailable</translation>
+    </message>
+    <message>
+        <source> Справочная информация недоступна! 
+ Нет доступа к папке %1</source>
+        <translation> Help information is unavailable! 
+ No access to the folder %1</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be registered: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing: the user guide cannot show its pages.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -599,6 +599,21 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>HelpForm</name>
+    <message>
+        <source>RurodovTarvo. User guide</source>
+        <translation>RurodovTarvo. Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Пред</source>
+        <translation>&lt;&lt; Пред</translation>
+    </message>
+    <message>
+        <source>След &gt;&gt;</source>
+        <translation>След &gt;&gt;</translation>
+    </message>
+</context>
+<context>
     <name>HistoryCsv</name>
     <message>
         <source>Time (UTC)</source>
@@ -1491,6 +1506,32 @@ Are you sure you want to continue?</source>
     <message>
         <source>The device does not answer: the values shown are out of date.</source>
         <translation>Устройство не отвечает: показанные значения устарели.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing from the installed help folder: the user guide in this language is unavailable.</source>
+        <translation>Файл справки %1 отсутствует в установленной папке справки: руководство пользователя на этом языке недоступно.</translation>
+    </message>
+    <message>
+        <source> Отсутствует файл справки %1,
+файл будет создан автоматически,
+часть справочной информации может быть недоступна</source>
+        <translation> Отсутствует файл справки %1,
+файл будет создан автоматически,
+часть справочной информации может быть недоступна</translation>
+    </message>
+    <message>
+        <source> Справочная информация недоступна! 
+ Нет доступа к папке %1</source>
+        <translation> Справочная информация недоступна! 
+ Нет доступа к папке %1</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be registered: %2</source>
+        <translation>Не удалось зарегистрировать руководство пользователя %1: %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing: the user guide cannot show its pages.</source>
+        <translation>Файл справки %1 отсутствует: страницы руководства пользователя недоступны.</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 only=${1:-}
 
-cmake --build "$build" --target quelmar-shots quelmar-sim
+cmake --build "$build" --target quelmar-shots quelmar-sim quelmar_help_files
 
 work=$(mktemp -d)
 pids=()
@@ -45,6 +45,11 @@ for lang in en ru; do
   pids+=("$SIM_PID")
   read -r -t 10 ready <&"${SIM[0]}" || { echo "The simulator did not start." >&2; exit 1; }
   echo "$ready"
+  # Noise on the channels' frequency differences, as the run command sets it,
+  # so that the plots show something.
+  echo 'set {"rfdNoise": [3e-13, 6e-13, 1.2e-12, 0]}' >&"${SIM[1]}"
+  read -r -t 10 answer <&"${SIM[0]}" || answer="no answer"
+  [ "$answer" = ok ] || { echo "The simulator refused the noise setting: $answer" >&2; exit 1; }
   args=(--link "$work/ttySIM-$lang" --lang "$lang" --out "doc/screenshots/$lang")
   [ -n "$only" ] && args+=(--only "$only")
   DISPLAY=$display "$build/bin/quelmar-shots" "${args[@]}"

@@ -6,15 +6,22 @@
 #include "cloginlockout.h"
 #include "connectdialog.h"
 #include "graphdialog.h"
+#include "helpform.h"
+#include "historydialog.h"
 #include "mainwindow.h"
+#include "paramdialog.h"
+#include "serialnumber.h"
 #include "settings.h"
+#include "testmaster.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 QAction *Console::action(const char *objectName) const
 {
@@ -38,11 +45,16 @@ QWidget *Console::controlOnRow(int row) const
 template <typename T>
 T *Console::topLevel() const
 {
+    T *first = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<T *>(widget))
-            return found;
+        if (auto *found = qobject_cast<T *>(widget)) {
+            if (found->isVisible())
+                return found;
+            if (!first)
+                first = found;
+        }
     }
-    return nullptr;
+    return first;
 }
 
 namespace {
@@ -62,12 +74,70 @@ QWidget *smoothCorrection(Console &console)
     return window;
 }
 
+// The journal page after a download into the console's log folder, with
+// its result and "Open".
+QWidget *journalDownloaded(Console &console)
+{
+    QWidget *window = console.controlOnRow(Settings::JournalRow);
+    window->findChild<QPushButton *>(QStringLiteral("jour_upload_pBtn"))->click();
+    return window;
+}
+
 QWidget *autoConnect(Console &console)
 {
     AutoConnectForm *form = console.mainWindow()->autoConnectForm();
     form->showCentredOver(console.mainWindow());
     form->upd_status(3, 2);
     return form;
+}
+
+// The serial-number dialog, showing the device's number or, `editing`,
+// with the field unlocked for a new one.
+QWidget *serialNumber(Console &console, bool editing)
+{
+    auto *dialog = console.mainWindow()->findChild<SerialNumber *>();
+    dialog->myShow();
+    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    if (editing && button->text() == SerialNumber::tr("Change"))
+        button->click();
+    return dialog;
+}
+
+// A test run against the simulator: Start with the 50 s period, the picture a
+// few seconds after the first switch. The run goes on (closing the window
+// does not stop it); the windows taken after it do not mind.
+QWidget *testMasterRun(Console &console)
+{
+    auto *tool = console.mainWindow()->findChild<testMaster *>();
+    tool->myShow();
+    auto *start = tool->findChild<QPushButton *>(QStringLiteral("startStop_pBtn"));
+    if (start->text() == testMaster::tr("Start"))
+        start->click();
+    return tool;
+}
+
+// The history window on the last 24 hours of data files (made up by the
+// driver before the console started, see shots.cpp), on one of its tabs.
+QWidget *history(Console &console, int tab)
+{
+    console.action("actionHistory")->trigger();
+    auto *window = console.topLevel<HistoryDialog>();
+    window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+    return window;
+}
+
+// The user guide, on its page about the main window once the contents have
+// loaded, as if the operator had chosen it in the contents tree.
+QWidget *helpOnMainWindowPage(Console &console)
+{
+    console.action("actionStructure")->trigger();
+    auto *help = console.topLevel<HelpForm>();
+    QTimer::singleShot(1500, help, [help] {
+        const QModelIndex entry = help->entryForPage(QStringLiteral("main-window.html"));
+        help->selectEntry(entry);
+        emit help->helpIndexClick(entry);
+    });
+    return help;
 }
 
 QWidget *login(Console &)
@@ -100,14 +170,9 @@ const std::vector<Shot> &shotList()
         {QStringLiteral("control-datetime"), 1500, [](Console &c) { return controlPage(c, Settings::DateTimeRow); }},
         {QStringLiteral("control-qualification"), 1000,
          [](Console &c) { return controlPage(c, Settings::QualificationRow); }},
-        {QStringLiteral("control-journal"), 1000, [](Console &c) { return controlPage(c, Settings::JournalRow); }},
+        {QStringLiteral("control-journal"), 3000, journalDownloaded},
         {QStringLiteral("control-ave"), 1500, [](Console &c) { return controlPage(c, Settings::AveRow); }},
         {QStringLiteral("control-pid"), 1500, [](Console &c) { return controlPage(c, Settings::PidRow); }},
-        {QStringLiteral("graphs"), 15000,
-         [](Console &c) -> QWidget * {
-             c.action("actionGraph")->trigger();
-             return c.topLevel<graphDialog>();
-         }},
         {QStringLiteral("about-device"), 500,
          [](Console &c) -> QWidget * {
              c.action("actionAbout")->trigger();
@@ -119,6 +184,25 @@ const std::vector<Shot> &shotList()
              return c.mainWindow()->about();
          }},
         {QStringLiteral("login"), 300, login},
+        {QStringLiteral("fll-state"), 2000,
+         [](Console &c) -> QWidget * {
+             c.action("actionParam")->trigger();
+             return c.mainWindow()->findChild<paramDialog *>();
+         }},
+        {QStringLiteral("serial-number"), 300, [](Console &c) { return serialNumber(c, false); }},
+        {QStringLiteral("serial-number-edit"), 300, [](Console &c) { return serialNumber(c, true); }},
+        {QStringLiteral("history"), 6000, [](Console &c) { return history(c, 0); }},
+        {QStringLiteral("stability"), 8000, [](Console &c) { return history(c, 1); }},
+        {QStringLiteral("help"), 3500, helpOnMainWindowPage},
+        // The graph window samples from the start, shown or not: late in the
+        // list, the plots have a minute of samples.
+        {QStringLiteral("graphs"), 15000,
+         [](Console &c) -> QWidget * {
+             c.action("actionGraph")->trigger();
+             return c.topLevel<graphDialog>();
+         }},
+        // Last: the run locks the console's control entries.
+        {QStringLiteral("test-master"), 7000, testMasterRun},
     };
     return shots;
 }

@@ -24,7 +24,8 @@ public:
     Settings *control() const;
     // The control window on one of its menu rows.
     QWidget *controlOnRow(int row) const;
-    // The one top-level window of a class that the console made.
+    // The one top-level window of a class that the console made (the shown
+    // one when there are several).
     template <typename T>
     T *topLevel() const;
 

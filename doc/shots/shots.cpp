@@ -8,12 +8,15 @@
 #include "appsetup.h"
 #include "comthread.h"
 #include "mainwindow.h"
+#include "samplefiles.h"
 #include "shotlist.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -43,7 +46,7 @@ bool waitFor(const std::function<bool()> &done, int ms)
 }
 
 // The console's configuration: the simulator's port, the language, every
-// control page on, the graph window sampling each second.
+// control page on, the graph window sampling as often as it can.
 void writeConfiguration(const QString &path, const QString &link, const QString &language)
 {
     QSettings ini(path, QSettings::IniFormat);
@@ -59,6 +62,44 @@ void writeConfiguration(const QString &path, const QString &link, const QString 
                                QStringLiteral("GNSS receiver"), QStringLiteral("Rb reference")};
     for (int i = 0; i < names.size(); ++i)
         ini.setValue(QStringLiteral("Signal_names/Channel_%1").arg(i + 1), names[i]);
+}
+
+// The user guide's help files built beside the driver, copied into the
+// console's own folder so that "User guide" opens them (and nothing the
+// console does touches the build's files).
+bool copyHelpFiles(const QString &from, const QString &to, QTextStream &err)
+{
+    QDir().mkpath(to);
+    QDirIterator files(from, {QStringLiteral("*.qhc"), QStringLiteral("*.qch")}, QDir::Files);
+    int copied = 0;
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (!QFile::copy(file, to + QLatin1Char('/') + files.fileName())) {
+            err << "quelmar-shots: cannot copy " << file << '\n';
+            return false;
+        }
+        ++copied;
+    }
+    if (copied == 0)
+        err << "quelmar-shots: no help files in " << from << " (build the target quelmar_help_files)\n";
+    return copied > 0;
+}
+
+// Made-up data files for the history window: two days up to two minutes ago,
+// one sample every 5 s, with two hours on the second day when the console
+// did not run. The graph window appends its own samples to today's file.
+bool writeHistoryFiles(const QString &folder, QTextStream &err)
+{
+    SampleFilesPlan plan;
+    plan.seconds = 2 * 86400 - 120;
+    plan.start = QDateTime::currentDateTimeUtc().addSecs(-plan.seconds - 120);
+    plan.period = 5;
+    plan.gaps = {{86400 + 10 * 3600, 2 * 3600}};
+    QString error;
+    if (writeSampleFiles(folder, plan, &error) >= 0)
+        return true;
+    err << "quelmar-shots: cannot write the data files: " << error << '\n';
+    return false;
 }
 
 } // namespace
@@ -98,6 +139,9 @@ int main(int argc, char *argv[])
     AppPaths::setAppDirForTesting(root.filePath(QStringLiteral("bin")));
     QDir().mkpath(AppPaths::configDir());
     writeConfiguration(AppPaths::configDir() + QStringLiteral("/zodozTarvo.ini"), parser.value(linkOption), language);
+    if (!copyHelpFiles(QCoreApplication::applicationDirPath() + QStringLiteral("/doc"), AppPaths::docDir(), err)
+        || !writeHistoryFiles(AppPaths::dataDir(), err))
+        return 1;
 
     MainWindow window;
     window.show();

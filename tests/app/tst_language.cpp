@@ -11,6 +11,7 @@
 #include "cmainwindow.h"
 #include "connectdialog.h"
 #include "graphdialog.h"
+#include "helpform.h"
 #include "historydialog.h"
 #include "mainwindow.h"
 #include "modalrun.h"
@@ -213,6 +214,7 @@ const std::vector<Window> kWindows = {
     {"serial-number dialog", [](MainWindow &m) { return shownTexts(m.findChild<SerialNumber *>()); }},
     {"history window", [](MainWindow &) { return shownTexts(topLevel<HistoryDialog>()); }},
     {"test-master tool", [](MainWindow &m) { return shownTexts(m.findChild<testMaster *>()); }},
+    {"help window", [](MainWindow &) { return shownTexts(topLevel<HelpForm>()); }},
 };
 
 // Designations, units and names written the same way in both languages.

@@ -1,10 +1,11 @@
-// The main window and the connection windows in English and in Russian: every
-// text fits its widget (by the font's metrics) and no two widgets overlap,
-// also with the longest texts the windows show at run time.
+// The main window, the connection windows and the help window in English and
+// in Russian: every text fits its widget (by the font's metrics) and no two
+// widgets overlap, also with the longest texts the windows show at run time.
 
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "connectdialog.h"
+#include "helpform.h"
 #include "mainwindow.h"
 
 #include <QAbstractButton>
@@ -206,6 +207,17 @@ private slots:
         faults = layoutFaults(form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         form->close();
+
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *help = qobject_cast<HelpForm *>(top);
+            if (!help)
+                continue;
+            help->show();
+            QVERIFY(QTest::qWaitForWindowExposed(help));
+            faults = layoutFaults(help);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            help->close();
+        }
         window.close();
     }
 };

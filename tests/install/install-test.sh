@@ -5,7 +5,8 @@
 # installed simulator, with HOME and XDG_* in a temporary folder: the console
 # must copy its default configuration there, log there, write its
 # configuration back there on SIGTERM, and create nothing under the prefix;
-# the simulator must remove its link on SIGTERM.
+# the simulator must remove its link on SIGTERM. The installed user guide
+# opens in both languages and its read-only folder stays untouched.
 #
 # Usage: install-test.sh CMAKE BUILD_DIR
 set -euo pipefail
@@ -43,6 +44,8 @@ echo "== the installed tree"
 app_id=org.quelmar.Quelmar
 for f in bin/quelmar bin/quelmar-sim \
          share/quelmar/config/zodozTarvo.ini \
+         share/quelmar/doc/Quelmar_Help.qch share/quelmar/doc/Quelmar_Help.qhc \
+         share/quelmar/doc/Quelmar_Help_en.qch share/quelmar/doc/Quelmar_Help_en.qhc \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
          share/icons/hicolor/scalable/apps/quelmar.svg \
          share/man/man1/quelmar.1.gz share/man/man1/quelmar-sim.1.gz; do
@@ -128,6 +131,13 @@ log_has ' Program is closed.' || fail "no 'Program is closed.' in the message lo
 ls "$log_dir"/Parameters/*.log >/dev/null 2>&1 || fail "no parameter log under $log_dir/Parameters"
 [ "$(snapshot)" = "$before" ] || { diff <(echo "$before") <(snapshot) >&2 || true; fail "the console changed the prefix"; }
 [ -z "$(ls -A "$work/cwd")" ] || fail "the console wrote into its working folder: $(ls -A "$work/cwd")"
+echo "== the installed user guide"
+# The console's own help windows on the installed files, run as the installed
+# console would be (the user's folders as above); they open the collections
+# read-only, so the prefix must not change.
+"$build/tests/bin/quelmar-installed-guide" "$prefix/bin" || fail "the installed user guide did not open"
+[ "$(snapshot)" = "$before" ] || { diff <(echo "$before") <(snapshot) >&2 || true; fail "opening the user guide changed the prefix"; }
+
 kill -TERM "$sim_pid"
 status=0
 wait "$sim_pid" || status=$?
