@@ -46,10 +46,12 @@ int main(int argc, char *argv[])
     QObject::connect(&link, &COMThread::setNumberOfJournalRec, [&announced](int n) { announced = n; });
     QObject::connect(&link, &COMThread::setNumberOfReadyRec, [&loaded](int n) { loaded = n; });
 
+    const qint64 switches = threadSwitches();
     QElapsedTimer total;
     total.start();
     link.executeCommand(COMMAND_GET_HISTORY);
     const double totalS = total.nsecsElapsed() / 1e9;
+    const qint64 wakeUps = threadSwitches() - switches;
     const int records = int(link.journalTable.size());
     if (records == 0 || loaded != records || (announced >= 0 && records > announced)) {
         std::fprintf(stderr, "downloaded %d records (%d announced)\n", records, announced);
@@ -67,6 +69,7 @@ int main(int argc, char *argv[])
     std::printf("  wire time: (22 + %d x 64 bytes) x 10 bits / 115200 = %.3f s\n", records, wireS);
     std::printf("  ratio total / wire time: %.3f (target <= %.2f) %s\n", ratio, kTargetRatio,
                 ratio <= kTargetRatio ? "met" : "MISSED");
+    std::printf("  wake-ups of the downloading thread: %.1f an exchange\n", double(wakeUps) / (records + 1));
     std::printf("  a fixed 50 ms polling step: >= %d x 50 ms = %.1f s (%.1f x the wire time)\n", records + 1,
                 pollingS, pollingS / wireS);
     return ratio <= kTargetRatio ? 0 : 2;

@@ -125,7 +125,10 @@ int benchStatusRead(const BenchDevice &device, int reads, double *ratio)
         return 1;
     }
     std::vector<double> ms;
+    qint64 switches = 0;
     for (int i = 0; i < reads + 10; ++i) {
+        if (i == 10) // the first reads warm up the port and the device
+            switches = threadSwitches();
         QElapsedTimer clock;
         clock.start();
         const int result = link.readStatusRecord(COMThread::StatusRecord::AdjState);
@@ -137,6 +140,7 @@ int benchStatusRead(const BenchDevice &device, int reads, double *ratio)
         if (i >= 10) // the first reads warm up the port and the device
             ms.push_back(elapsed);
     }
+    const double wakeUps = double(threadSwitches() - switches) / reads;
     std::sort(ms.begin(), ms.end());
     const double middle = median(ms);
     const double wire = wireMs(108);
@@ -145,6 +149,7 @@ int benchStatusRead(const BenchDevice &device, int reads, double *ratio)
     std::printf("  min %.2f ms, median %.2f ms, p90 %.2f ms, max %.2f ms\n", ms.front(), middle,
                 ms[ms.size() * 9 / 10], ms.back());
     std::printf("  wire time of request + reply (108 bytes): %.2f ms\n", wire);
+    std::printf("  wake-ups of the reading thread: %.1f a read\n", wakeUps);
     std::printf("  ratio median / wire time: %.3f (target <= %.2f) %s\n", *ratio, kReadTargetRatio,
                 *ratio <= kReadTargetRatio ? "met" : "MISSED");
     return 0;

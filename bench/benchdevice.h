@@ -6,6 +6,7 @@
 // bytes on a 115200-baud line, and medians.
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -40,6 +41,10 @@ int optionInt(const QStringList &args, const QString &name, int fallback, int mi
 
 // Milliseconds `bytes` take on the line: 10 bits a byte at 115200 baud.
 double wireMs(double bytes);
+
+// Context switches of the calling thread so far (voluntary and not, from
+// /proc/thread-self/status): the times it went to sleep and woke again.
+qint64 threadSwitches();
 
 // The median of `values` (the mean of the middle two for an even count);
 // 0 for none.

@@ -38,8 +38,12 @@ public:
     // Builds and writes the 8-byte request with three command characters.
     qint64 sendShortRequest(char c1, char c2, char c3);
     // Waits until at least `expected` bytes are available, in steps of at most
-    // 50 ms and at most `maxSleeps` steps, waking as soon as the bytes are there.
+    // 50 ms and at most `maxSleeps` steps, waking as soon as the first bytes
+    // are there; once part of the reply is there, it waits for the wire time
+    // of the rest (within the limit) before it looks again.
     bool awaitReply(int expected, int maxSleeps);
+    // Microseconds `bytes` take on the line at the port's rate.
+    qint64 wireTimeUs(qint64 bytes) const;
     // Reads and returns everything available.
     QByteArray readAll();
 
