@@ -201,8 +201,16 @@ private slots:
 
         // Queue two commands while a slow DETECT read is on the line.
         QVERIFY(m_sim->control("fault P10 late:1500"));
-        const int detectsBefore = m_events.count("D");
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().count("P10") > detectsBefore, 10000);
+        // The simulator has the slow read's request (not one it answered
+        // before the fault was set).
+        const auto slowReadSent = [this] {
+            for (const SimProcess::LoggedFrame &frame : m_sim->loggedFrames()) {
+                if (frame.key == "P10" && frame.note.contains("late"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(slowReadSent(), 10000);
         m_link->enqueueCommand(3);
         m_link->enqueueCommand(4);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("cmd4") == 1, 10000);
