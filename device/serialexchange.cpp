@@ -59,9 +59,13 @@ bool SerialExchange::awaitReply(int expected, int maxSleeps)
         if (available > 0) {
             // Part of the reply is here: the rest cannot come before its
             // wire time, so wait that long instead of waking for every piece
-            // (at most one step, so a stop is still seen in time).
-            const qint64 restUs = qMin(wireTimeUs(expected - available), qMin(left, qint64(kStepMs)) * 1000);
-            QThread::usleep(quint64(restUs));
+            // (at most one step, so a stop is still seen in time). The wait
+            // ends the time of a few bytes early: the last ones are then read
+            // as they come, not a timer's slack late.
+            const qint64 restUs = qMin(wireTimeUs(expected - available - kEarlyBytes),
+                                       qMin(left, qint64(kStepMs)) * 1000);
+            if (restUs > 0)
+                QThread::usleep(quint64(restUs));
             left = limitMs - clock.elapsed();
         }
         const int step = int(qBound<qint64>(0, left, kStepMs));
