@@ -20,7 +20,7 @@ public:
     static constexpr int kStatusSleeps = 200;
     static constexpr int kCommandSleeps = 20;
     // The wait for the rest of a reply ends this many bytes' wire time early.
-    static constexpr int kEarlyBytes = 2;
+    static constexpr int kEarlyBytes = 8;
 
     // `keepGoing` is asked between wait steps; when it turns false (the link
     // is stopping) a wait gives up at once.
