@@ -165,6 +165,7 @@ void MainWindow::createStatusDisplay()
 void MainWindow::createDeviceLink()
 {
     m_linkThread = new QThread(this);
+    m_linkThread->setObjectName(QStringLiteral("DeviceLink")); // the thread's name in the system's tools
     m_link = new COMThread;
     m_link->setPortName(m_config.COM);
     m_link->debugLevel = m_config.DEBUG_LEVEL;

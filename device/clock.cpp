@@ -1,9 +1,16 @@
 #include "clock.h"
 
-#include <QThread>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QWaitCondition>
 
-void Clock::sleep(int ms, const std::atomic<bool> &keepGoing) const
+bool Clock::waitFor(QWaitCondition &condition, QMutex &mutex, int ms, const std::function<bool()> &done) const
 {
-    for (int slept = 0; slept < ms && keepGoing.load(); slept += 10)
-        QThread::msleep(quint64(qMin(10, ms - slept)));
+    // A monotonic deadline: setting the PC's clock does not stretch a wait.
+    const QDeadlineTimer deadline(qMax(0, ms));
+    while (!done()) {
+        if (!condition.wait(&mutex, deadline))
+            return done();
+    }
+    return true;
 }

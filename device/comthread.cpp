@@ -36,6 +36,10 @@ const StatusRead kStatusReads[4] = {
 const QString kBlack = QStringLiteral("black");
 const QString kRed = QStringLiteral("red");
 
+// The pause after the mode command and after a status read without reply,
+// and the pace of connection attempts and of the stopped link's checks.
+constexpr int kPauseMs = 1000;
+
 QStringList systemPorts()
 {
     QStringList names;
@@ -100,6 +104,46 @@ void COMThread::enqueueCommand(int number)
 {
     QMutexLocker lock(&commandMutex);
     commandQueue.enqueue(number);
+    m_wake.wakeAll();
+}
+
+void COMThread::wakeLoop()
+{
+    QMutexLocker lock(&commandMutex);
+    m_wake.wakeAll();
+}
+
+void COMThread::noteConnectionRequest()
+{
+    QMutexLocker lock(&commandMutex);
+    m_connectionRequested = true;
+    m_wake.wakeAll();
+}
+
+bool COMThread::hasWork() const
+{
+    return !commandQueue.isEmpty() || m_connectionRequested || m_steering->abortPending();
+}
+
+void COMThread::clearConnectionRequest()
+{
+    QMutexLocker lock(&commandMutex);
+    m_connectionRequested = false;
+}
+
+void COMThread::waitUntil(int ms, const std::function<bool()> &wakeWhen)
+{
+    QMutexLocker lock(&commandMutex);
+    m_clock->waitFor(m_wake, commandMutex, ms, [&] { return !running.load() || wakeWhen(); });
+}
+
+int COMThread::msToNextEvent(const QDateTime &now) const
+{
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    qint64 wait = 1000 - ((nowMs % 1000) + 1000) % 1000; // the next wall-clock second
+    if (m_phaseCorrection.running())
+        wait = qBound<qint64>(0, m_phaseCorrection.endTime().toMSecsSinceEpoch() - nowMs, wait);
+    return int(wait);
 }
 
 bool COMThread::takeCommand(int &number)
@@ -306,12 +350,13 @@ void COMThread::executeCommand(int number)
 
 void COMThread::pause(int ms)
 {
-    m_clock->sleep(ms, running);
+    waitUntil(ms, [] { return false; });
 }
 
 void COMThread::stop()
 {
     running.store(false);
+    wakeLoop();
 }
 
 void COMThread::stopSmartControl()
@@ -319,6 +364,7 @@ void COMThread::stopSmartControl()
     // Only a flag: the loop ends the run in its own thread, after a step
     // write that may be on the line.
     m_steering->abort();
+    wakeLoop();
 }
 
 void COMThread::process()
@@ -328,7 +374,7 @@ void COMThread::process()
     linkUp.store(0);
     // Pass and poll times are kept in UTC: its seconds field is the local
     // one (zones differ by whole minutes), and reading it costs no time-zone
-    // lookup on each of the hundred passes a second.
+    // lookup on every pass.
     const QDateTime start = m_clock->currentUtc();
     lastPassTime = start.addSecs(-10000);
     lastPollTime = start.addSecs(-10000);
@@ -352,6 +398,10 @@ bool COMThread::runPass()
         emit finished();
         return false;
     }
+
+    // Connection controls used before this point are read below; one used
+    // later ends this pass's wait.
+    clearConnectionRequest();
 
     // An abort of the smooth correction, asked for meanwhile.
     if (m_steering->abortPending())
@@ -389,16 +439,18 @@ bool COMThread::runPass()
             emit noConnection();
             wasConnected = false;
         }
-        pause(1000);
+        // The next attempt in a second, or at once on the operator's word.
+        waitUntil(kPauseMs, [this] { return m_connectionRequested; });
         return true;
     }
 
-    // 3. Stopped by the user: keep the port closed and idle.
+    // 3. Stopped by the user: keep the port closed and idle until told
+    //    otherwise; a command queued meanwhile is dropped at once.
     if (linkUp.load() != 1) {
         reportLinkState();
         discardQueuedCommands();
         closePort();
-        pause(1000);
+        waitUntil(kPauseMs, [this] { return hasWork(); });
         return true;
     }
 
@@ -411,13 +463,15 @@ bool COMThread::runPass()
     if (takeCommand(number)) {
         executeCommand(number);
         if (number == COMMAND_SET_MODE)
-            pause(1000);
+            pause(kPauseMs);
     }
 
     // 6. Status reads happen on the first pass of a new wall-clock second.
+    //    Until then the loop waits for work (a command still queued ends
+    //    the wait at once) or for the end of a phase correction.
     const QDateTime now = m_clock->currentUtc();
     if (now.time().second() == lastPassTime.time().second()) {
-        pause(10);
+        waitUntil(msToNextEvent(now), [this] { return hasWork(); });
         return true;
     }
 
@@ -431,10 +485,8 @@ bool COMThread::runPass()
 void COMThread::pollNextRecord(const QDateTime &now)
 {
     // Whole wall-clock seconds since the last read attempt.
-    if (now.toSecsSinceEpoch() - lastPollTime.toSecsSinceEpoch() < pollInterval.load()) {
-        pause(10);
+    if (now.toSecsSinceEpoch() - lastPollTime.toSecsSinceEpoch() < pollInterval.load())
         return;
-    }
     const auto which = StatusRecord(pollIndex % 4);
     ++pollIndex;
     const int result = readStatusRecord(which);
@@ -458,7 +510,7 @@ void COMThread::handleMissingReply(StatusRecord which, qint64 available)
         m_port->flush();
     }
     closePort();
-    pause(1000);
+    pause(kPauseMs);
     openPort();
     if (failCount > 3)
         needConnect.store(1);

@@ -21,6 +21,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -44,7 +45,7 @@ public:
     QString portName() const;
     int debugLevel = 0;
     std::atomic<int> pollInterval{1};
-    // The clock the loop reads and sleeps with (the real one unless replaced
+    // The clock the loop reads and waits with (the real one unless replaced
     // before the thread starts; the link takes ownership).
     void setClock(Clock *clock);
     // Ports offered by the system, in probing order; replaceable so a scan
@@ -88,6 +89,7 @@ public:
     // Commands reach the device only while the link is up: whatever is queued
     // while it is down, or still queued when it goes down, is dropped with
     // one red line naming the commands, never sent on a later connection.
+    // Queueing wakes the loop, so an idle link starts the command at once.
     mutable QMutex commandMutex;
     QQueue<int> commandQueue;
     void enqueueCommand(int number);
@@ -107,7 +109,8 @@ public:
         change();
     }
 
-    // --- connection, called from the GUI thread: they only set flags ---
+    // --- connection, called from the GUI thread: they only set flags (and
+    // wake the loop to read them) ---
     void startPortScan();
     void selectPort(int index);
     void stopConnecting();
@@ -213,9 +216,25 @@ public slots:
     void updateSerialNumber_comList(QString serialNumber);
 
 protected:
-    // Sleeps `ms` milliseconds through the clock, returning early once the
-    // link is stopping.
+    // The loop's waits, on the clock and the wake condition: they end when
+    // the time is up, when the link is stopping, or when `wakeWhen()` (asked
+    // under commandMutex) holds.
+    void waitUntil(int ms, const std::function<bool()> &wakeWhen);
+    // A wait only stop() ends early.
     void pause(int ms);
+    // Something for the loop to do now: a queued command, a connection
+    // control used, a smooth correction to abort (commandMutex held).
+    bool hasWork() const;
+    // Milliseconds from `now` to the next wall-clock second, or to the end of
+    // a running phase correction if that comes first.
+    int msToNextEvent(const QDateTime &now) const;
+    // Wakes the loop from its wait (stop, steering abort).
+    void wakeLoop();
+    // A connection control was used: the loop's wait ends, and its next pass
+    // reads the flags.
+    void noteConnectionRequest();
+    // Clears the note, at the start of a pass.
+    void clearConnectionRequest();
     bool takeCommand(int &number);
     // Empties the queue while the link is down, with one red line naming
     // what was dropped.
@@ -257,6 +276,11 @@ private:
     qint64 m_lastReplyAvailable = 0;
     bool m_reportedUp = false;
     PhaseCorrectionTimer m_phaseCorrection;
+
+    // Woken under commandMutex by the queue, stop(), the connection controls
+    // and the steering abort.
+    QWaitCondition m_wake;
+    bool m_connectionRequested = false;  // under commandMutex
 
     mutable QMutex m_recordMutex;
     DETECT m_detect;

@@ -194,6 +194,7 @@ void COMThread::startPortScan()
     analyseAllPorts.store(1);
     needConnect.store(1);
     linkUp.store(0);
+    noteConnectionRequest();
 }
 
 void COMThread::selectPort(int index)
@@ -206,12 +207,14 @@ void COMThread::selectPort(int index)
     analyseAllPorts.store(0);
     needConnect.store(1);
     linkUp.store(0);
+    noteConnectionRequest();
 }
 
 void COMThread::stopConnecting()
 {
     needConnect.store(0);
     linkUp.store(0);
+    noteConnectionRequest();
     emit debugInfo(tr("Connection is stopped by user"), kRed);
 }
 

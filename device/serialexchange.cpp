@@ -35,6 +35,13 @@ qint64 SerialExchange::sendShortRequest(char c1, char c2, char c3)
     return writeFrame(protocol::buildRequest(c1, c2, c3));
 }
 
+qint64 SerialExchange::wireTimeUs(qint64 bytes) const
+{
+    // 10 bits a byte (start, 8 data, stop) at the port's rate.
+    const qint64 baud = m_port->baudRate() > 0 ? m_port->baudRate() : QSerialPort::Baud115200;
+    return bytes * 10 * 1000000 / baud;
+}
+
 bool SerialExchange::awaitReply(int expected, int maxSleeps)
 {
     if (!m_port->isOpen())
@@ -43,12 +50,25 @@ bool SerialExchange::awaitReply(int expected, int maxSleeps)
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        if (m_port->bytesAvailable() >= expected)
+        const qint64 available = m_port->bytesAvailable();
+        if (available >= expected)
             return true;
-        const qint64 left = limitMs - clock.elapsed();
+        qint64 left = limitMs - clock.elapsed();
         if (left <= 0 || (m_keepGoing && !m_keepGoing()))
             return false;
-        const int step = int(qMin<qint64>(left, kStepMs));
+        if (available > 0) {
+            // Part of the reply is here: the rest cannot come before its
+            // wire time, so wait that long instead of waking for every piece
+            // (at most one step, so a stop is still seen in time). The wait
+            // ends the time of a few bytes early: the last ones are then read
+            // as they come, not a timer's slack late.
+            const qint64 restUs = qMin(wireTimeUs(expected - available - kEarlyBytes),
+                                       qMin(left, qint64(kStepMs)) * 1000);
+            if (restUs > 0)
+                QThread::usleep(quint64(restUs));
+            left = limitMs - clock.elapsed();
+        }
+        const int step = int(qBound<qint64>(0, left, kStepMs));
         QElapsedTimer stepClock;
         stepClock.start();
         if (!m_port->waitForReadyRead(step)) {

@@ -19,6 +19,8 @@ public:
     static constexpr int kStepMs = 50;
     static constexpr int kStatusSleeps = 200;
     static constexpr int kCommandSleeps = 20;
+    // The wait for the rest of a reply ends this many bytes' wire time early.
+    static constexpr int kEarlyBytes = 8;
 
     // `keepGoing` is asked between wait steps; when it turns false (the link
     // is stopping) a wait gives up at once.
@@ -38,8 +40,12 @@ public:
     // Builds and writes the 8-byte request with three command characters.
     qint64 sendShortRequest(char c1, char c2, char c3);
     // Waits until at least `expected` bytes are available, in steps of at most
-    // 50 ms and at most `maxSleeps` steps, waking as soon as the bytes are there.
+    // 50 ms and at most `maxSleeps` steps, waking as soon as the first bytes
+    // are there; once part of the reply is there, it waits for the wire time
+    // of the rest (less kEarlyBytes, within the limit) before it looks again.
     bool awaitReply(int expected, int maxSleeps);
+    // Microseconds `bytes` take on the line at the port's rate.
+    qint64 wireTimeUs(qint64 bytes) const;
     // Reads and returns everything available.
     QByteArray readAll();
 

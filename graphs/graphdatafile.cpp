@@ -23,6 +23,12 @@ bool appendBytes(const QString &path, const QByteArray &bytes)
     return file.write(bytes) == bytes.size();
 }
 
+// The sample's time on the local clock: the one time-zone lookup of a sample.
+QDateTime localTimeOf(const Sample &sample)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(sample.time), Qt::LocalTime);
+}
+
 } // namespace
 
 GraphDataFile::GraphDataFile(const QString &folder) : m_folder(folder) {}
@@ -35,7 +41,7 @@ QString GraphDataFile::pathFor(const QDate &localDate) const
 
 bool GraphDataFile::append(const Sample &sample) const
 {
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(qint64(sample.time), Qt::LocalTime);
+    const QDateTime local = localTimeOf(sample);
     const QString path = pathFor(local.date());
     if (!QFile::exists(path)) {
         // The folder may have gone with the file; without it no sample of the
@@ -44,7 +50,7 @@ bool GraphDataFile::append(const Sample &sample) const
         if (!appendBytes(path, headerLine()))
             return false;
     }
-    return appendBytes(path, sampleLine(sample));
+    return appendBytes(path, lineAt(sample, local));
 }
 
 QByteArray GraphDataFile::headerLine()
@@ -57,7 +63,11 @@ QByteArray GraphDataFile::headerLine()
 
 QByteArray GraphDataFile::sampleLine(const Sample &sample)
 {
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(qint64(sample.time), Qt::LocalTime);
+    return lineAt(sample, localTimeOf(sample));
+}
+
+QByteArray GraphDataFile::lineAt(const Sample &sample, const QDateTime &local)
+{
     QByteArray line = padRight(local.toString(QStringLiteral("hh:mm:ss")).toUtf8(), kFieldWidth);
     line += padRight(number(sample.temperature), kFieldWidth);
     for (double value : sample.rfd)

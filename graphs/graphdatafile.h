@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -39,5 +40,8 @@ public:
     static QByteArray formatColumns(const QString &format, const QStringList &fields);
 
 private:
+    // The sample's line, its time `local` already on the local clock.
+    static QByteArray lineAt(const Sample &sample, const QDateTime &local);
+
     QString m_folder;
 };

@@ -1,10 +1,11 @@
 #include "plotlayout.h"
+#include "localtimeticker.h"
 
 #include <qcustomplot.h>
 
 void setUpTimePlots(QCustomPlot *rfdPlot, QCustomPlot *temperaturePlot, const QString &timeFormat)
 {
-    QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
+    QSharedPointer<QCPAxisTickerDateTime> ticker(new LocalTimeTicker);
     ticker->setDateTimeFormat(timeFormat);
     rfdPlot->xAxis->setTicker(ticker);
     temperaturePlot->xAxis->setTicker(ticker);

@@ -15,8 +15,9 @@
 
 namespace {
 
-// Time moves only when the loop sleeps, so seconds pass in a few
-// milliseconds; exchanges still take their real time on the line.
+// Time moves only when the loop waits, so seconds pass in a few
+// milliseconds; exchanges still take their real time on the line. A wait
+// that has nothing to wake it lasts its whole time.
 class FakeClock : public Clock
 {
 public:
@@ -27,15 +28,19 @@ public:
         return m_now;
     }
     QDateTime currentUtc() const override { return currentLocal().toUTC(); }
-    void sleep(int ms, const std::atomic<bool> &keepGoing) const override
+    bool waitFor(QWaitCondition &, QMutex &mutex, int ms, const std::function<bool()> &done) const override
     {
-        if (!keepGoing.load())
-            return;
+        if (done())
+            return true;
         {
             QMutexLocker lock(&m_mutex);
             m_now = m_now.addMSecs(ms);
         }
+        // Let the other threads in, as a real wait would.
+        mutex.unlock();
         QThread::usleep(200);
+        mutex.lock();
+        return done();
     }
 
 private:
@@ -95,7 +100,9 @@ class TestPollCycle : public QObject
     std::unique_ptr<SimProcess> m_sim;
     std::unique_ptr<InstrumentedLink> m_link;
     std::unique_ptr<QThread> m_thread;
-    FakeClock *m_clock = nullptr;
+    Clock *m_clock = nullptr;
+    // Set before startLink() by tests that need the waits to take real time.
+    bool m_realTime = false;
     Events m_events;
 
     // Everything the link's thread reads is set before it starts.
@@ -105,7 +112,10 @@ class TestPollCycle : public QObject
         m_sim = std::make_unique<SimProcess>();
         QVERIFY2(m_sim->start(simArgs), qPrintable(m_sim->errorString()));
         m_link = std::make_unique<InstrumentedLink>();
-        m_clock = new FakeClock(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0, 500), Qt::UTC));
+        if (m_realTime)
+            m_clock = new Clock;
+        else
+            m_clock = new FakeClock(QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0, 500), Qt::UTC));
         m_link->setClock(m_clock);
         m_link->setPortName(m_sim->linkPath());
         m_link->setPortEnumerator([this] { return QStringList{m_sim->linkPath()}; });
@@ -158,6 +168,7 @@ private slots:
         m_link.reset();
         m_sim.reset();
         m_events.clear();
+        m_realTime = false;
     }
 
     void rotationFollowsThePollInterval()
@@ -190,8 +201,16 @@ private slots:
 
         // Queue two commands while a slow DETECT read is on the line.
         QVERIFY(m_sim->control("fault P10 late:1500"));
-        const int detectsBefore = m_events.count("D");
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().count("P10") > detectsBefore, 10000);
+        // The simulator has the slow read's request (not one it answered
+        // before the fault was set).
+        const auto slowReadSent = [this] {
+            for (const SimProcess::LoggedFrame &frame : m_sim->loggedFrames()) {
+                if (frame.key == "P10" && frame.note.contains("late"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(slowReadSent(), 10000);
         m_link->enqueueCommand(3);
         m_link->enqueueCommand(4);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("cmd4") == 1, 10000);
@@ -424,17 +443,156 @@ private slots:
                  qPrintable(sent.join(' ')));
     }
 
-    void stopEndsTheLoopPromptly()
+    // stop() ends whatever the loop waits for: shut-down within 200 ms, on
+    // the real clock.
+    void stopEndsEveryWaitPromptly_data()
     {
-        startLink(1, 200);
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
-        QVERIFY(m_sim->control("fault * silent"));
-        QTest::qWait(200); // a 10 s read is now waiting
+        QTest::addColumn<QString>("wait");
+        QTest::newRow("a 10 s status read") << "read";
+        QTest::newRow("the 1 s pause after a read without reply") << "failed read";
+        QTest::newRow("the 1 s pause after the mode command") << "mode";
+        QTest::newRow("idle until the next second") << "idle";
+        QTest::newRow("stopped by the user") << "stopped";
+        QTest::newRow("between connection attempts") << "no device";
+    }
+
+    void stopEndsEveryWaitPromptly()
+    {
+        QFETCH(QString, wait);
+        m_realTime = true;
+        if (wait == "no device") {
+            startLink(1, 200, {"--fault", "FN0=silent"});
+            QTRY_VERIFY_WITH_TIMEOUT(m_events.count("noConnection") == 1, 10000);
+        } else {
+            startLink(1, wait == "read" ? 200 : 2, {}, [this] {
+                m_link->setHandler(COMMAND_SET_MODE, [this] { m_events.add("mode", m_clock->currentLocal()); });
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
+        }
+        if (wait == "read" || wait == "failed read") {
+            QVERIFY(m_sim->control("fault * silent"));
+            const int reads = m_sim->loggedCommands().size();
+            if (wait == "failed read")
+                QTRY_VERIFY_WITH_TIMEOUT(m_events.count("no reply") == 1, 10000);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().size() > reads, 10000);
+        } else if (wait == "mode") {
+            m_link->enqueueCommand(COMMAND_SET_MODE);
+            QTRY_VERIFY_WITH_TIMEOUT(m_events.count("mode") == 1, 10000);
+        } else if (wait == "stopped") {
+            m_link->stopConnecting();
+            QTRY_VERIFY_WITH_TIMEOUT(m_events.count("link down") == 1, 10000);
+        }
+        QTest::qWait(100); // well inside the wait
         QElapsedTimer clock;
         clock.start();
         m_link->stop();
         QVERIFY(m_thread->wait(1000));
-        qInfo("loop ended %lld ms after stop()", clock.elapsed());
+        const qint64 ms = clock.elapsed();
+        qInfo("loop ended %lld ms after stop()", ms);
+        QVERIFY2(ms < 200, qPrintable(QString::number(ms)));
+    }
+
+    // The idle loop waits for the next second (stopped: for a second), but
+    // the queue, the connection controls and the steering abort wake it: what
+    // they ask for starts within a few milliseconds, on the real clock.
+    void idleLoopWakesAtOnce_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("event");  // what shows the loop acted
+        QTest::newRow("a queued command") << "queue" << "voltage";
+        QTest::newRow("the user stops connecting") << "stop connecting" << "link down";
+        QTest::newRow("a port scan while stopped") << "scan" << "window: Looking for devices...";
+        QTest::newRow("a port chosen while stopped") << "select" << "window: Connecting to *";
+        QTest::newRow("the smooth correction cancelled") << "cancel" << "window: Smooth steering is aborted by the user";
+    }
+
+    void idleLoopWakesAtOnce()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, event);
+        m_realTime = true;
+        startLink(1, 200, {}, [this] {
+            m_link->setHandler(COMMAND_GET_VOLTAGE, [this] { m_events.add("voltage", m_clock->currentLocal()); });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
+        if (action == "scan" || action == "select") {
+            m_link->stopConnecting();
+            QTRY_VERIFY_WITH_TIMEOUT(m_events.count("link down") == 1, 10000);
+        } else if (action == "cancel") {
+            m_link->smartControl_info.freqNewOffset = -2e-8; // refused every second until cancelled
+            m_link->smartControl_info.timeInterval = 1;
+            m_link->smartControl_info.numOfControls = 1;
+            m_link->enqueueCommand(COMMAND_SMART_CONTROL);
+            QTRY_VERIFY_WITH_TIMEOUT(m_events.count("debug: Wrong fdaq") >= 1, 10000);
+        }
+        if (m_link->isLinkUp()) { // (stopped, the loop's wait began with "link down")
+            const int passes = m_events.list().size();
+            QTRY_VERIFY_WITH_TIMEOUT(m_events.list().size() > passes, 5000); // the loop has just done its work
+        }
+        QTest::qWait(150);
+
+        const QDateTime before = m_clock->currentLocal();
+        if (action == "queue")
+            m_link->enqueueCommand(COMMAND_GET_VOLTAGE);
+        else if (action == "stop connecting")
+            m_link->stopConnecting();
+        else if (action == "scan")
+            m_link->startPortScan();
+        else if (action == "select")
+            m_link->selectPort(0);
+        else
+            m_link->stopSmartControl();
+        // An event ending in '*' is a beginning.
+        const auto matches = [&](const QString &name) {
+            return event.endsWith('*') ? name.startsWith(event.chopped(1)) : name == event;
+        };
+        QDateTime acted;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const auto &e : m_events.list()) {
+                    if (e.second >= before && matches(e.first)) {
+                        acted = e.second;
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            5000);
+        const qint64 ms = before.msecsTo(acted);
+        qInfo("acted on %lld ms after", ms);
+        // Generous: left for the loop's next round it would take 300 ms and more.
+        QVERIFY2(ms < 100, qPrintable(QString::number(ms)));
+    }
+
+    // The end of a phase correction is told when it comes, not at the
+    // loop's next second (on the real clock; the correction starts in the
+    // middle of a second).
+    void phaseCorrectionEndIsToldOnTime()
+    {
+        m_realTime = true;
+        startLink(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
+        const int reads = m_events.list().size();
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.list().size() > reads, 5000); // a read has just been made
+        QTest::qWait(400);
+        m_link->withRequestLock([this] {
+            m_link->phaseControl_info.phase = 1500;
+            m_link->phaseControl_info.timerInterval = 2;
+        });
+        m_link->enqueueCommand(COMMAND_PHASE_OFFSET);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("window: Phase correction is finished") == 1, 10000);
+        QDateTime started, finished;
+        for (const auto &e : m_events.list()) {
+            if (e.first == "window: Phase correction is started")
+                started = e.second;
+            else if (e.first == "window: Phase correction is finished")
+                finished = e.second;
+        }
+        const qint64 lasted = started.msecsTo(finished);
+        qInfo("started at %s, told finished %lld ms later", qPrintable(started.toString("ss.zzz")), lasted);
+        // Generous: told at the next second it would come 300 ms and more late.
+        QVERIFY2(lasted >= 2000 && lasted < 2100, qPrintable(QString::number(lasted)));
     }
 };
 
