@@ -32,6 +32,9 @@ MainWindow::MainWindow(QWidget *parent)
     // 1. Widgets and title.
     ui->setupUi(this);
     setWindowTitle(baseTitle());
+    // The console opens with the Control button focused, not the first channel
+    // name: no name is typed over by a stray key, and no cursor blinks all day.
+    ui->pushButtonControl->setFocus();
 
     // An installed console's first start: the default configuration.
     StartupFolders folders;

@@ -212,7 +212,12 @@ bool graphDialog::autoFollow(Plot plot) const
 
 void graphDialog::myShow()
 {
+    const bool first = !m_placement.placed();
     m_placement.show(this);
+    // The window opens with a button focused, not the period box: no cursor
+    // blinks while the operator only watches the plots.
+    if (first)
+        ui->graphVisibility_pBtn->setFocus();
 }
 
 void graphDialog::translate()

@@ -17,6 +17,8 @@ public:
     // Restores a minimised window, moves it to the stored position the first
     // time (unless it was placed otherwise), shows and raises it.
     void show(QWidget *window);
+    // Whether the window has been shown once.
+    bool placed() const { return m_placed; }
 
 private:
     QPoint m_stored;
