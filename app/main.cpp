@@ -9,6 +9,10 @@
 
 int main(int argc, char *argv[])
 {
+    // SIGTERM or Ctrl+C during start-up waits for the watcher, which exists
+    // before the main window: the console then closes as usual and writes
+    // its configuration back.
+    UnixSignalWatcher::holdUntilWatched();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelmar"));
     QApplication::setApplicationVersion(QStringLiteral(QUELMAR_VERSION_BASE) + QStringLiteral(QUELMAR_VERSION_BUILD));
@@ -16,8 +20,8 @@ int main(int argc, char *argv[])
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf8"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pic/icon2016_Tarvo.ico")));
 
-    MainWindow window;
     UnixSignalWatcher unixSignals;
+    MainWindow window;
     QObject::connect(&unixSignals, &UnixSignalWatcher::terminationRequested, &window, &QWidget::close);
     window.show();
     return app.exec();

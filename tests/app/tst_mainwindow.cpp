@@ -16,6 +16,9 @@
 #include <QThread>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestMainWindow : public QObject
 {
@@ -207,6 +210,68 @@ private slots:
         QCOMPARE(s.value("Settings/COM").toString(), QStringLiteral("/nonexistent/ttySIM8"));
         QCOMPARE(s.value("Signal_names/Channel_3").toString(), QStringLiteral("Channel 3"));
         QVERIFY(s.contains("Windows_position/FLLstate_Window_y"));
+    }
+
+    // SIGTERM while the console is still starting ends it the same clean
+    // way: the configuration is written back. The configuration file is a
+    // named pipe here: the console's first open of it, inside the main
+    // window's construction, waits until this test opens the other end,
+    // which it does only after the signal.
+    void sigtermDuringStartUpStillWritesTheConfigurationBack()
+    {
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("bin"));
+        QDir().mkpath(root.filePath("config"));
+        const QString exe = root.filePath("bin/quelmar");
+        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_APP_PATH), exe));
+        const QString ini = root.filePath("config/zodozTarvo.ini");
+        const QByteArray pipe = QFile::encodeName(ini);
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        QProcess console;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        console.setProcessEnvironment(env);
+        console.start(exe, QStringList());
+        QVERIFY(console.waitForStarted(5000));
+
+        // Waiting in the open of the pipe shows in the kernel's wait channel;
+        // where that is not readable, a few seconds put it there all the same.
+        QFile wchan(QStringLiteral("/proc/%1/wchan").arg(console.processId()));
+        QElapsedTimer waited;
+        waited.start();
+        bool held = false;
+        while (!held && waited.elapsed() < 10000 && console.state() == QProcess::Running) {
+            held = wchan.open(QIODevice::ReadOnly) && wchan.readAll() == "wait_for_partner";
+            wchan.close();
+            if (!held)
+                QTest::qWait(20);
+        }
+        qInfo("the console %s in its start-up", held ? "waits" : "is presumably");
+        ::kill(pid_t(console.processId()), SIGTERM);
+        QTest::qWait(300);
+
+        // Each later open of the file is let through the same way (the
+        // settings reader takes a pipe for an empty file: the defaults), until
+        // the console has written the file back (a file now) or ended.
+        while (console.state() == QProcess::Running && waited.elapsed() < 40000) {
+            const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer < 0) {
+                console.waitForFinished(20);
+                continue;
+            }
+            struct stat info;
+            const bool isPipe = ::fstat(writer, &info) == 0 && S_ISFIFO(info.st_mode);
+            ::close(writer);
+            if (!isPipe)
+                break;
+        }
+        QVERIFY(console.state() == QProcess::NotRunning || console.waitForFinished(15000));
+        QCOMPARE(console.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(console.exitCode(), 0);
+        QSettings s(ini, QSettings::IniFormat);
+        QCOMPARE(s.value("Signal_names/Channel_1").toString(), QStringLiteral("Channel 1"));
+        QVERIFY(s.contains("Settings/COM"));
+        QVERIFY(s.contains("Windows_position/Main_Window_x"));
     }
 #endif
 };
