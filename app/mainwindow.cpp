@@ -5,6 +5,7 @@
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "cauthentication.h"
+#include "commandreport.h"
 #include "comthread.h"
 #include "connectdialog.h"
 #include "messagelog.h"
@@ -152,6 +153,8 @@ void MainWindow::createStatusDisplay()
     m_pane = new MessagePane(ui->plainTextEdit, ui->label_control, m_clock, this);
     connect(m_pane, &MessagePane::smartControlIsFinished, this, &MainWindow::smartControlIsFinished);
     m_messageLog = std::make_unique<MessageLog>(AppPaths::logDir(), m_clock);
+    // A message log that cannot be written is said in the pane alone.
+    m_messageLog->setFailureReport([this](const QString &line) { m_pane->showLine(line, MessageColour::Red); });
 }
 
 void MainWindow::createDeviceLink()
@@ -242,6 +245,7 @@ void MainWindow::wireMenus()
 void MainWindow::startTimers()
 {
     m_parameterLog = std::make_unique<ParameterLog>(m_link->journalFolder, m_clock);
+    m_parameterLog->setFailureReport([this](const QString &line) { on_debugInfo(line, MessageColour::Red); });
     writeCurrentInfo_file();
     m_parameterTimer = new QTimer(this);
     connect(m_parameterTimer, &QTimer::timeout, this, &MainWindow::writeCurrentInfo_file);

@@ -1454,6 +1454,13 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>MessageLog</name>
+    <message>
+        <source>Cannot write the message log %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessagePane</name>
     <message>
         <source>Smooth Correction is in progress...</source>
@@ -1701,6 +1708,10 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>ADEV4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the parameter log %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1463,6 +1463,13 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>MessageLog</name>
+    <message>
+        <source>Cannot write the message log %1: %2</source>
+        <translation>Не удалось записать журнал сообщений %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MessagePane</name>
     <message>
         <source>Smooth Correction is in progress...</source>
@@ -1717,6 +1724,10 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
         <translation>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</translation>
+    </message>
+    <message>
+        <source>Cannot write the parameter log %1: %2</source>
+        <translation>Не удалось записать журнал параметров %1: %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QThread>
@@ -139,6 +141,41 @@ private slots:
         }
         QSettings s(root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
         QCOMPARE(s.value("Settings/ShowDebug").toString(), QStringLiteral("1"));
+        AppPaths::setAppDirForTesting(QString());
+    }
+
+    // A day's message log and parameter log that cannot be opened (here a
+    // folder stands where each file goes) are said once each, in red, with
+    // the path and the system's reason; later lines do not repeat it.
+    void unwritableLogsAreSaidOnce()
+    {
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        writeFile(root.filePath("config/zodozTarvo.ini"), "[Settings]\nCOM=/nonexistent/ttySIM4\nAnalyseAtStart=0\n");
+        const QDate today = QDate::currentDate();
+        const QDate utcToday = QDateTime::currentDateTimeUtc().date();
+        for (int day = 0; day < 2; ++day) {
+            QDir().mkpath(root.filePath("log/") + today.addDays(day).toString("yyyyMMdd") + ".log");
+            QDir().mkpath(root.filePath("log/Parameters/") + utcToday.addDays(day).toString("yyyyMMdd") + ".log");
+        }
+        {
+            MainWindow window;
+            window.writeCurrentInfo_file();
+            window.writeCurrentInfo_file();
+            window.on_debugInfo("one more line", "black");
+            const QString pane = window.findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText();
+            QCOMPARE(pane.count("Cannot write the message log"), 1);
+            QCOMPARE(pane.count("Cannot write the parameter log"), 1);
+            QVERIFY2(pane.contains(QDir(root.filePath("log")).absolutePath()), qPrintable(pane));
+            QVERIFY(pane.contains("Is a directory"));
+            const QTextDocument *document = window.findChild<QPlainTextEdit *>("plainTextEdit")->document();
+            for (const char *failure : {"Cannot write the message log", "Cannot write the parameter log"}) {
+                const QTextBlock line = document->find(failure).block();
+                QVERIFY(line.isValid());
+                QCOMPARE(line.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+            }
+            window.close();
+        }
         AppPaths::setAppDirForTesting(QString());
     }
 
