@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <limits>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), m_configFile(ConfigFile::defaultPath())
@@ -105,9 +106,12 @@ MainWindow::MainWindow(QWidget *parent)
     wireMenus();
     startTimers();
 
-    // The folders in use, and what could not be prepared.
+    // The folders in use, and what could not be prepared; then what the
+    // configuration file held that could not be used as it was.
     for (const StartupFolders::Line &line : folders.messageLines())
         on_debugInfo(line.text, line.colour);
+    for (const ConfigNote &note : m_configFile.notes())
+        on_debugInfo(note.text(), MessageColour::Red);
 }
 
 MainWindow::~MainWindow()
@@ -249,7 +253,9 @@ void MainWindow::startTimers()
     writeCurrentInfo_file();
     m_parameterTimer = new QTimer(this);
     connect(m_parameterTimer, &QTimer::timeout, this, &MainWindow::writeCurrentInfo_file);
-    m_parameterTimer->start(m_config.WriteParamInFile_Period * 60000);
+    // At most a day (the key's range) in 64 bits: well inside a timer's int.
+    const qint64 parameterPeriodMs = qint64(m_config.WriteParamInFile_Period) * 60000;
+    m_parameterTimer->start(int(qMin<qint64>(parameterPeriodMs, std::numeric_limits<int>::max())));
     appendMessageLog(tr("Program started."));
     createJobs();
     loadHistoryAndGetTimeEveryDay();

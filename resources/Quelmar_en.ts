@@ -395,6 +395,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigNote</name>
+    <message>
+        <source>%1 = %2 is outside %3; %4 is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number; %3 is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3: the frequency modulation is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read; the original is kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): it will not be rewritten at exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectDialog</name>
     <message>
         <source>Device connection</source>
@@ -1408,14 +1431,6 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fcode_modulate_interval = %1 s is too long; %2 s is used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -395,6 +395,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigNote</name>
+    <message>
+        <source>%1 = %2 is outside %3; %4 is used.</source>
+        <translation>%1 = %2 вне пределов %3; используется %4.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number; %3 is used.</source>
+        <translation>%1 = &quot;%2&quot; не является числом; используется %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3: the frequency modulation is off.</source>
+        <translation>%1 = %2 вне пределов %3: модуляция частоты выключена.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read; the original is kept as %2.</source>
+        <translation>В файле конфигурации %1 есть нечитаемые строки; исходный файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): it will not be rewritten at exit.</source>
+        <translation>В файле конфигурации %1 есть нечитаемые строки, а копию сделать не удалось (%2): при выходе файл не перезаписывается.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDialog</name>
     <message>
         <source>Device connection</source>
@@ -1408,14 +1431,6 @@ Would you like to create it?</source>
     <message>
         <source>Program is closed.</source>
         <translation>Программа закрыта.</translation>
-    </message>
-    <message>
-        <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
-        <translation>fcode_modulate_value = %1 вне пределов -1e-8 .. 1e-8: модуляция частоты выключена.</translation>
-    </message>
-    <message>
-        <source>fcode_modulate_interval = %1 s is too long; %2 s is used.</source>
-        <translation>fcode_modulate_interval = %1 с слишком велик; используется %2 с.</translation>
     </message>
     <message>
         <source>Leave developer mode</source>

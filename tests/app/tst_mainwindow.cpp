@@ -144,6 +144,37 @@ private slots:
         AppPaths::setAppDirForTesting(QString());
     }
 
+    // What the configuration held that could not be used as it was reaches
+    // the message pane (and the message log) once the pane exists, one red
+    // line a key; a graph buffer of 2^31 samples no longer ends the start.
+    void configurationCorrectionsAreShownOnceThePaneIsUp()
+    {
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        writeFile(root.filePath("config/zodozTarvo.ini"),
+                  "[Settings]\nCOM=/nonexistent/ttySIM3\nAnalyseAtStart=0\nWriteParamInFile_Period=0\n"
+                  "TemperatureDataSize=2147483647\nRurodovInterval=86400\nnot a key\n");
+        {
+            MainWindow window;
+            QCOMPARE(window.comThread()->pollInterval.load(), 60);
+            const QPlainTextEdit *pane = window.findChild<QPlainTextEdit *>("plainTextEdit");
+            const QString text = pane->toPlainText();
+            for (const char *line :
+                 {"Settings/WriteParamInFile_Period = 0 is outside 1 .. 1440; 1 is used.",
+                  "Settings/TemperatureDataSize = 2147483647 is outside 10 .. 100000; 100000 is used.",
+                  "Settings/RurodovInterval = 86400 is outside 1 .. 60; 60 is used.", "has lines that cannot be read"}) {
+                QCOMPARE(text.count(line), 1);
+                const QTextBlock block = pane->document()->find(line).block();
+                QCOMPARE(block.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+            }
+            window.close();
+        }
+        QVERIFY(QFile::exists(root.filePath("config/zodozTarvo.ini.bak")));
+        QSettings s(root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+        QCOMPARE(s.value("Settings/WriteParamInFile_Period").toString(), QStringLiteral("0")); // read only: kept
+        AppPaths::setAppDirForTesting(QString());
+    }
+
     // A day's message log and parameter log that cannot be opened (here a
     // folder stands where each file goes) are said once each, in red, with
     // the path and the system's reason; later lines do not repeat it.
