@@ -1,11 +1,8 @@
+#include "appsetup.h"
 #include "mainwindow.h"
 #include "unixsignalwatcher.h"
-#include "version.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QStyleFactory>
-#include <QTextCodec>
 
 int main(int argc, char *argv[])
 {
@@ -14,11 +11,7 @@ int main(int argc, char *argv[])
     // its configuration back.
     UnixSignalWatcher::holdUntilWatched();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quelmar"));
-    QApplication::setApplicationVersion(QStringLiteral(QUELMAR_VERSION_BASE) + QStringLiteral(QUELMAR_VERSION_BUILD));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf8"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pic/icon2016_Tarvo.ico")));
+    setUpApplication();
 
     UnixSignalWatcher unixSignals;
     MainWindow window;

@@ -55,6 +55,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 4. Language and message pane.
     loadTranslation(m_config.russian());
+    // The form was built before the catalogue was there.
+    ui->retranslateUi(this);
+    setWindowTitle(baseTitle());
     CAuthentication::instance()->setLanguage(m_config.russian() ? QLocale::Russian : QLocale::English);
     ui->actionRussian->setChecked(m_config.russian());
     ui->actionEnglish->setChecked(!m_config.russian());
@@ -82,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 10, 11. The connection windows.
     createConnectionWindows();
+    createLinkStateDisplay();
 
     // 12, 13. Request defaults (set with the link) and the control window.
     createControlWindow();
@@ -248,7 +252,7 @@ void MainWindow::wireMenus()
 
 void MainWindow::startTimers()
 {
-    m_parameterLog = std::make_unique<ParameterLog>(m_link->journalFolder, m_clock);
+    m_parameterLog = std::make_unique<ParameterLog>(m_link->requestCopy(m_link->journalFolder), m_clock);
     m_parameterLog->setFailureReport([this](const QString &line) { on_debugInfo(line, MessageColour::Red); });
     writeCurrentInfo_file();
     m_parameterTimer = new QTimer(this);
@@ -317,11 +321,13 @@ void MainWindow::on_connected()
 void MainWindow::on_noConnection()
 {
     m_status->showDisconnected();
+    showTitleWithoutDevice();
 }
 
 void MainWindow::pausedConnection()
 {
     m_status->showPaused();
+    showTitleWithoutDevice();
 }
 
 void MainWindow::on_windowInfo(const QString &text, const QString &colour)
@@ -375,7 +381,7 @@ void MainWindow::writeCurrentInfo_file()
         s.channelStatus[i] = stats[i]->text();
     s.adjState = m_link->adjStateRecord();
     s.varStruct = m_link->varStructRecord();
-    m_parameterLog->setJournalFolder(m_link->journalFolder);
+    m_parameterLog->setJournalFolder(m_link->requestCopy(m_link->journalFolder));
     m_parameterLog->write(parameterHeader(), s);
 }
 

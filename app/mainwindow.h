@@ -65,6 +65,9 @@ public:
     void on_debugInfo(const QString &text, const QString &colour);
     void on_setWinTitle(const QString &device);
     void currentOffset_1PPS_isReady();
+    // A status read got no reply (mainwindow_linkstate.cpp).
+    void on_statusReadFailed();
+    void on_linkStateChanged(bool up);
 
     // Logs.
     void appendMessageLog(const QString &text);
@@ -135,6 +138,9 @@ private:
     void createHistoryWindow();
     void closeHistoryWindow();
     void storeHistoryConfig(ConfigValues &config) const;
+    // Stale values and the title while the link is down (mainwindow_linkstate.cpp).
+    void createLinkStateDisplay();
+    void showTitleWithoutDevice();
     void wireMenus();
     // mainwindow_language.cpp
     void createLanguageMenu();

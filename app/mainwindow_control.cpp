@@ -22,12 +22,12 @@ void MainWindow::createControlWindow()
     records.freqNewOffset = &m_link->freq_newOffset;
     records.driftNewOffset = &m_link->drift_newOffset;
     records.freqDiffLimitNewValue = &m_link->freq_diffLimit_newValue;
-    records.currentFreqLimit = &m_link->currentFreqLimit;
     records.timeDifference = &m_link->timeDifference;
     records.dateDifference = &m_link->dateDifference;
     records.lastTimeUpdate = &m_link->lastTimeUpdate;
     records.journalFolder = &m_link->journalFolder;
-    records.requestLock = &m_link->commandMutex;
+    COMThread *link = m_link;
+    records.access = LinkAccess(&m_link->commandMutex, [link] { return link->isLinkUp(); });
     records.clock = &m_clock;
 
     ControlOptions options;
@@ -50,7 +50,9 @@ void MainWindow::createControlWindow()
     connect(m_link, &COMThread::historyFileIsReady, m_settings, &Settings::historyFileIsReady);
     connect(m_link, &COMThread::historyDownloadFailed, m_settings, &Settings::historyDownloadFailed);
     connect(m_link, &COMThread::currentOffset_1PPS_isReady, m_settings, &Settings::currentOffset_1PPS_isReady);
-    connect(m_link, &COMThread::updateCurrentFreqLimit, m_settings, &Settings::updateCurrentFreqLimit);
+    connect(m_link, &COMThread::updateRFDEGlimit, m_settings, &Settings::updateRFDEGlimit);
+    connect(m_link, &COMThread::updateCurrentAVE, m_settings, &Settings::updateCurrentAVE);
+    connect(m_link, &COMThread::historyRecordsMissing, m_settings, &Settings::historyRecordsMissing);
     connect(m_link, &COMThread::updateSmartControlIteration, m_settings, &Settings::updateSmartControlIteration);
     connect(m_link, &COMThread::updatePID, m_settings, &Settings::updateCurrentPID);
 
@@ -65,11 +67,13 @@ void MainWindow::createControlWindow()
     connect(m_settings, &Settings::stopSmartControl, this, [this] { m_link->stopSmartControl(); });
     connect(this, &MainWindow::translate, m_settings, &Settings::translate);
 
-    // The Control button: the device clock is read afresh for the window.
+    // The Control button: the device clock is read afresh for the window
+    // (the window's opening asks for it, once).
     connect(ui->pushButtonControl, &QPushButton::clicked, this, [this] {
-        m_link->timeDifference = 0;
-        m_link->dateDifference = 0;
-        queueCommand(COMMAND_GET_DATETIME);
+        m_link->withRequestLock([this] {
+            m_link->timeDifference = 0;
+            m_link->dateDifference = 0;
+        });
         m_settings->myShow();
     });
 

@@ -21,7 +21,7 @@ void MainWindow::createGraphWindow()
     // The window's tick asks for the temperature reading (command 25), whose
     // reply carries the sample; nothing is asked while the link is down.
     connect(m_graphs, &graphDialog::sendCommand, this, [this] {
-        if (m_link->linkUp.load() != 0)
+        if (m_link->isLinkUp())
             queueCommand(25);
     });
     connect(m_link, &COMThread::updateValuesForGraphics, m_graphs, &graphDialog::updateValuesForGraphics);

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 AVECONTROL_command::AVECONTROL_command(AveControlInfo *aveControl, QWidget *parent)
-    : QWidget(parent), ui(new Ui::AVECONTROL_command), m_ave(aveControl), m_timer(new QTimer(this))
+    : ControlPage(parent), ui(new Ui::AVECONTROL_command), m_ave(aveControl), m_timer(new QTimer(this))
 {
     ui->setupUi(this);
     m_newLines = {ui->newAVE_chan1_line, ui->newAVE_chan2_line, ui->newAVE_chan3_line, ui->newAVE_chan4_line};
@@ -23,6 +23,7 @@ AVECONTROL_command::AVECONTROL_command(AveControlInfo *aveControl, QWidget *pare
                 [this, channel] { checkEntry(channel); });
     m_timer->setInterval(kRefreshPeriodMs);
     connect(m_timer, &QTimer::timeout, this, &AVECONTROL_command::update_AVE_curValues);
+    std::copy(std::begin(aveControl->currentAve), std::end(aveControl->currentAve), m_actual.begin());
     showActualValues();
 }
 
@@ -36,11 +37,16 @@ bool AVECONTROL_command::isRefreshing() const
     return m_timer->isActive();
 }
 
+bool AVECONTROL_command::deviceAveEnabled() const
+{
+    return link().read(m_ave->deviceAveEnabled) != 0;
+}
+
 void AVECONTROL_command::myShow()
 {
     resetNewValues();
     update_AVE_curValues();
-    const bool enabled = m_ave->deviceAveEnabled != 0;
+    const bool enabled = deviceAveEnabled();
     ui->enabledAVE_chBox->setChecked(enabled);
     ui->channels_groupBox->setEnabled(enabled);
     m_timer->start();
@@ -49,15 +55,23 @@ void AVECONTROL_command::myShow()
 
 void AVECONTROL_command::update_AVE_curValues()
 {
+    if (!link().linkUp())
+        return;
     emit sendCommand(COMMAND_GET_AVE_ENABLED);
     emit sendCommand(COMMAND_GET_AVE);
+}
+
+void AVECONTROL_command::updateCurrentAVE(float ave1, float ave2, float ave3, float ave4)
+{
+    m_actual = {ave1, ave2, ave3, ave4};
+    m_actualRead = true;
     showActualValues();
 }
 
 void AVECONTROL_command::showActualValues()
 {
     for (std::size_t i = 0; i < m_actualLines.size(); ++i)
-        m_actualLines[i]->setText(QString::number(m_ave->currentAve[i], 'g', 6));
+        m_actualLines[i]->setText(QString::number(m_actual[i], 'g', 6));
 }
 
 void AVECONTROL_command::stopRefresh()
@@ -88,10 +102,13 @@ void AVECONTROL_command::on_enabledAVE_chBox_clicked(bool checked)
 
 void AVECONTROL_command::on_buttonBox_accepted()
 {
+    // The values are compared with the device's: they must have been read.
+    if (!mayApply(m_actualRead))
+        return;
     // The permission goes out first, whatever becomes of the values.
     const bool wanted = ui->enabledAVE_chBox->isChecked();
-    if (wanted != (m_ave->deviceAveEnabled != 0)) {
-        m_ave->aveEnable = wanted ? 1 : 0;
+    if (wanted != deviceAveEnabled()) {
+        link().withLock([&] { m_ave->aveEnable = wanted ? 1 : 0; });
         emit sendCommand(COMMAND_SET_AVE_ENABLED);
     }
     if (!wanted)
@@ -121,9 +138,9 @@ void AVECONTROL_command::on_buttonBox_accepted()
 
     bool changed = false;
     for (std::size_t i = 0; i < values.size(); ++i)
-        changed = changed || values[i] != m_ave->currentAve[i];
+        changed = changed || values[i] != m_actual[i];
     if (changed) {
-        std::copy(values.begin(), values.end(), m_ave->newAve);
+        link().withLock([&] { std::copy(values.begin(), values.end(), m_ave->newAve); });
         emit sendCommand(COMMAND_SET_AVE);
         qDebug() << "COMMAND_SET_AVE:" << values[0] << values[1] << values[2] << values[3];
     }

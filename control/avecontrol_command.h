@@ -2,11 +2,12 @@
 
 // "AVE control": whether the device's AVE correction is enabled, and the AVE
 // values of the four input channels. While the control window is open the
-// page has the device's state read every five seconds and shows the values.
+// page has the device's state read every five seconds and shows the values
+// when the link reports them.
 
+#include "controlpage.h"
 #include "requests.h"
 
-#include <QWidget>
 #include <array>
 
 namespace Ui {
@@ -16,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
-class AVECONTROL_command : public QWidget
+class AVECONTROL_command : public ControlPage
 {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
     ~AVECONTROL_command() override;
 
     bool isRefreshing() const;
+    // The device's values have been reported at least once.
+    bool deviceValuesRead() const { return m_actualRead; }
 
 signals:
     void sendCommand(int number);
@@ -34,7 +37,11 @@ signals:
 public slots:
     // Shown from the control window's menu (row 8).
     void myShow();
+    // Asks for the permission and the values (commands 19 and 18) while the
+    // link is up; the values are shown when they arrive.
     void update_AVE_curValues();
+    // The device's values, as command 18 read them.
+    void updateCurrentAVE(float ave1, float ave2, float ave3, float ave4);
     // The control window closed: no more reads.
     void stopRefresh();
     void translate();
@@ -51,6 +58,7 @@ private:
     void checkEntry(int channel);
     void resetNewValues();
     void showActualValues();
+    bool deviceAveEnabled() const;
 
     Ui::AVECONTROL_command *ui;
     AveControlInfo *m_ave;
@@ -58,4 +66,6 @@ private:
     std::array<QLineEdit *, 4> m_newLines{};
     std::array<QLabel *, 4> m_warnings{};
     std::array<QLineEdit *, 4> m_actualLines{};
+    std::array<float, 4> m_actual{};  // the device's values as last reported
+    bool m_actualRead = false;        // reported at least once; OK waits for it
 };

@@ -2,16 +2,17 @@
 
 // What the control window's pages reach in the device link: the parts of its
 // request area that they fill before they emit a command number, and the
-// values the link fills for them to show. The pages write from the GUI thread;
-// the link reads when it runs the command.
+// values the link fills for them to show. The pages write from the GUI thread
+// and the link reads when it runs the command, both under the link's queue
+// lock; fresh device values reach the pages in the link's notifications.
 
+#include "linkaccess.h"
 #include "requests.h"
 
 #include <QDateTime>
 #include <QString>
 
 class Clock;
-class QMutex;
 
 struct ControlRecords {
     SyncControlInfo *syncControl = nullptr;
@@ -24,14 +25,12 @@ struct ControlRecords {
     double *freqNewOffset = nullptr;
     double *driftNewOffset = nullptr;
     double *freqDiffLimitNewValue = nullptr;
-    const float *currentFreqLimit = nullptr;     // the device's RFDEG limit
     qint32 *timeDifference = nullptr;            // seconds, device minus computer
     qint32 *dateDifference = nullptr;            // days, device minus computer
     const QDateTime *lastTimeUpdate = nullptr;   // when the link last read the device clock
-    QString *journalFolder = nullptr;
-    // The link's queue lock: it copies the synchronisation record under it,
-    // so the mode page writes its request fields under it too.
-    QMutex *requestLock = nullptr;
+    QString *journalFolder = nullptr;            // the link's; by default the log folder
+    // The queue lock for every field above, and whether the link is up.
+    LinkAccess access;
     // The computer clock the pages read (the real one when null).
     const Clock *clock = nullptr;
 };

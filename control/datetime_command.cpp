@@ -19,7 +19,7 @@ const Clock &realClock()
 
 DATETIME_command::DATETIME_command(qint32 *timeDifference, qint32 *dateDifference, const QDateTime *lastUpdate,
                                    const Clock *clock, QWidget *parent)
-    : QWidget(parent), ui(new Ui::DATETIME_command), m_timeDifference(timeDifference),
+    : ControlPage(parent), ui(new Ui::DATETIME_command), m_timeDifference(timeDifference),
       m_dateDifference(dateDifference), m_lastUpdate(lastUpdate), m_clock(clock ? clock : &realClock()),
       m_timer(new QTimer(this))
 {
@@ -71,15 +71,28 @@ void DATETIME_command::myShow()
     show();
 }
 
+ClockDifference DATETIME_command::storedDifference() const
+{
+    ClockDifference difference;
+    link().withLock([&] {
+        difference.days = *m_dateDifference;
+        difference.seconds = *m_timeDifference;
+    });
+    return difference;
+}
+
 void DATETIME_command::setCurrentTime()
 {
     const QDateTime computer = wallClock(m_clock->currentLocal());
+    const ClockDifference stored = storedDifference();
     ui->curDateTimeOnComputer_dTEdit->setDateTime(computer);
-    ui->curDateTimeOnDevice_dTEdit->setDateTime(deviceReading(computer, *m_dateDifference, *m_timeDifference));
+    ui->curDateTimeOnDevice_dTEdit->setDateTime(deviceReading(computer, stored.days, stored.seconds));
 }
 
 void DATETIME_command::on_updateCurDateTime_pBtn_clicked()
 {
+    if (!mayApply())
+        return;
     ui->curDateTimeOnDevice_dTEdit->setEnabled(false);
     emit updateTimeDifference();
 }
@@ -89,8 +102,9 @@ void DATETIME_command::newTimeDifferenceIsReady()
     ui->curDateTimeOnDevice_dTEdit->setEnabled(true);
     m_haveUpdate = true;
     showLastUpdate();
-    qDebug() << "dateDiff = " << *m_dateDifference;
-    qDebug() << "timeDiff = " << *m_timeDifference;
+    const ClockDifference stored = storedDifference();
+    qDebug() << "dateDiff = " << stored.days;
+    qDebug() << "timeDiff = " << stored.seconds;
     setCurrentTime();
 }
 
@@ -152,6 +166,10 @@ void DATETIME_command::on_enter_shift_rBtn_clicked(bool checked)
 
 void DATETIME_command::on_dateTime_btnBox_accepted()
 {
+    // The shift is sent as a difference to the one the device has: unknown
+    // until its clock has been read.
+    if (!mayApply(m_haveUpdate))
+        return;
     const QDateTime computer = computerField();
     const bool dateEntry = ui->enter_date_rBtn->isChecked();
     const QDateTime wanted = dateEntry ? enteredDateTime() : shifted(computer, enteredShift());
@@ -164,9 +182,12 @@ void DATETIME_command::on_dateTime_btnBox_accepted()
     else
         showShift(DateTimeShift());
 
-    if (difference.days != *m_dateDifference || difference.seconds != *m_timeDifference) {
-        *m_dateDifference = difference.days;
-        *m_timeDifference = difference.seconds;
+    const ClockDifference stored = storedDifference();
+    if (difference.days != stored.days || difference.seconds != stored.seconds) {
+        link().withLock([&] {
+            *m_dateDifference = difference.days;
+            *m_timeDifference = difference.seconds;
+        });
         qDebug() << "COMMAND_SET_DATESHIFT dateDifference = " << difference.days;
         qDebug() << "COMMAND_SET_TIMESHIFT timeDifference = " << difference.seconds;
         emit sendCommand(COMMAND_SET_DATETIME);
@@ -184,7 +205,7 @@ void DATETIME_command::on_cancel_pBtn_clicked()
 void DATETIME_command::showLastUpdate()
 {
     ui->timeOfLastUpdate_label->setText(tr("Last update: ") + QLatin1Char('\n')
-                                        + m_lastUpdate->toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+                                        + link().read(*m_lastUpdate).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
 }
 
 void DATETIME_command::translate()

@@ -5,10 +5,10 @@
 // either as a date and time or as a shift from the computer clock. The device
 // keeps its clock as whole days and seconds of difference from the computer.
 
+#include "controlpage.h"
 #include "datetimeshift.h"
 
 #include <QDateTime>
-#include <QWidget>
 #include <array>
 
 namespace Ui {
@@ -18,7 +18,7 @@ class Clock;
 class QSpinBox;
 class QTimer;
 
-class DATETIME_command : public QWidget
+class DATETIME_command : public ControlPage
 {
     Q_OBJECT
 
@@ -63,6 +63,8 @@ private:
     void showDateEntry(bool dateEntry);
     QDateTime computerField() const;
     void showLastUpdate();
+    // The link's stored differences, read under its lock.
+    ClockDifference storedDifference() const;
 
     Ui::DATETIME_command *ui;
     qint32 *m_timeDifference;
@@ -71,5 +73,5 @@ private:
     const Clock *m_clock;
     QTimer *m_timer;
     std::array<QSpinBox *, 6> m_shift{};  // years, months, days, hours, minutes, seconds
-    bool m_haveUpdate = false;            // the device clock has been read
+    bool m_haveUpdate = false;            // the device clock has been read; OK waits for it
 };

@@ -7,8 +7,8 @@
 
 #include <QDebug>
 
-FREQDIFFlim_command::FREQDIFFlim_command(double *newLimit, const float *currentLimit, QWidget *parent)
-    : QWidget(parent), ui(new Ui::FREQDIFFlim_command), m_newLimit(newLimit), m_currentLimit(currentLimit)
+FREQDIFFlim_command::FREQDIFFlim_command(double *newLimit, QWidget *parent)
+    : ControlPage(parent), ui(new Ui::FREQDIFFlim_command), m_newLimit(newLimit)
 {
     ui->setupUi(this);
     ui->fDiffLim_curValue_line->setText(QString::number(*m_newLimit, 'g', 6));
@@ -19,9 +19,9 @@ FREQDIFFlim_command::~FREQDIFFlim_command()
     delete ui;
 }
 
-void FREQDIFFlim_command::updateCurrentLimit()
+void FREQDIFFlim_command::updateCurrentLimit(float limit)
 {
-    ui->fDiffLim_curValue_line->setText(QString::number(*m_currentLimit, 'g', 6));
+    ui->fDiffLim_curValue_line->setText(QString::number(limit, 'g', 6));
 }
 
 void FREQDIFFlim_command::on_fDiffLim_newValue_line_editingFinished()
@@ -42,7 +42,9 @@ void FREQDIFFlim_command::on_fDiffLim_btnBox_accepted()
         showControlWarning(this, tr("Frequency difference limit value should be between 1e-13 and 1e-8."));
         return;
     }
-    *m_newLimit = *value;
+    if (!mayApply())
+        return;
+    link().withLock([&] { *m_newLimit = *value; });
     emit sendCommand(COMMAND_FREQ_DIFF_LIMIT);
     qDebug() << "COMMAND freq_diffLimit: freq_diffLimit_newValue = " << *value;
     ui->fDiffLim_newValue_line->clear();

@@ -4,26 +4,26 @@
 // device tolerates. The page sends a new limit and has the device's
 // parameters read back, which refreshes the current value.
 
-#include <QWidget>
+#include "controlpage.h"
 
 namespace Ui {
 class FREQDIFFlim_command;
 }
 
-class FREQDIFFlim_command : public QWidget
+class FREQDIFFlim_command : public ControlPage
 {
     Q_OBJECT
 
 public:
-    // `currentLimit` is the device's limit as the device link last read it.
-    FREQDIFFlim_command(double *newLimit, const float *currentLimit, QWidget *parent = nullptr);
+    explicit FREQDIFFlim_command(double *newLimit, QWidget *parent = nullptr);
     ~FREQDIFFlim_command() override;
 
 signals:
     void sendCommand(int number);
 
 public slots:
-    void updateCurrentLimit();
+    // The device's limit, as command 22 read it.
+    void updateCurrentLimit(float limit);
     void translate();
 
 private slots:
@@ -34,5 +34,4 @@ private slots:
 private:
     Ui::FREQDIFFlim_command *ui;
     double *m_newLimit;
-    const float *m_currentLimit;
 };

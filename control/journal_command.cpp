@@ -20,7 +20,7 @@ QUrl journalFileUrl(const QString &fileName)
 }
 
 JOURNAL_command::JOURNAL_command(QString *journalFolder, QWidget *parent)
-    : QWidget(parent), ui(new Ui::JOURNAL_command), m_journalFolder(journalFolder), m_folder(QDir::currentPath())
+    : ControlPage(parent), ui(new Ui::JOURNAL_command), m_journalFolder(journalFolder), m_folder(*journalFolder)
 {
     ui->setupUi(this);
     ui->jour_progressBar->hide();
@@ -28,7 +28,7 @@ JOURNAL_command::JOURNAL_command(QString *journalFolder, QWidget *parent)
     ui->jour_openFile_pBtn->hide();
     ui->jour_location_lineEdit->setText(m_folder);
 
-    m_askCreate = [this](const QString &text) {
+    m_ask = [this](const QString &text) {
         return QMessageBox::question(this, QCoreApplication::translate("Settings", "RurodovTarvo"), text,
                                      QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
     };
@@ -69,19 +69,24 @@ void JOURNAL_command::on_jour_browse_pBtn_clicked()
 void JOURNAL_command::on_jour_upload_pBtn_clicked()
 {
     const QString location = ui->jour_location_lineEdit->text();
-    if (location.isEmpty())
+    if (location.isEmpty() || !mayApply())
         return;
     QDir dir(location);
     const QString path = dir.absolutePath();
     if (!dir.exists()) {
         const QString question = tr("The folder %1 does not exist. \nWould you like to create it?").arg(path);
-        if (m_askCreate(question))
+        if (m_ask(question))
             QDir().mkpath(path);
     }
     if (!QDir(path).exists())
         return;
 
-    *m_journalFolder = path;
+    link().withLock([&] { *m_journalFolder = path; });
+    // The folder the operator typed is the one kept for the next session.
+    if (path != m_folder) {
+        m_folder = path;
+        emit folderChosen(path);
+    }
     emit sendCommand(COMMAND_GET_HISTORY);
     ui->jour_label->hide();
     ui->jour_openFile_pBtn->hide();
@@ -103,7 +108,7 @@ void JOURNAL_command::showResult(Result result)
 {
     m_result = result;
     ui->jour_progressBar->hide();
-    ui->jour_openFile_pBtn->setVisible(result == Result::Loaded);
+    ui->jour_openFile_pBtn->setVisible(result == Result::Loaded || result == Result::Incomplete);
     switch (result) {
     case Result::None:
         ui->jour_label->clear();
@@ -115,6 +120,10 @@ void JOURNAL_command::showResult(Result result)
     case Result::Loaded:
         ui->jour_label->setStyleSheet(QStringLiteral("QLabel{color:green;}"));
         ui->jour_label->setText(tr("Successfully loaded!"));
+        break;
+    case Result::Incomplete:
+        ui->jour_label->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+        ui->jour_label->setText(tr("Loaded, %1 of %2 records missing!").arg(m_missing).arg(m_total));
         break;
     case Result::Failed:
         ui->jour_label->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
@@ -158,6 +167,14 @@ void JOURNAL_command::historyDownloadFailed()
     showResult(Result::Failed);
 }
 
+void JOURNAL_command::historyRecordsMissing(int missing, int total)
+{
+    // Follows the last ready count, which showed the download as complete.
+    m_missing = missing;
+    m_total = total;
+    showResult(Result::Incomplete);
+}
+
 void JOURNAL_command::on_jour_openFile_pBtn_clicked()
 {
     const QUrl url = journalFileUrl(m_fileName);
@@ -167,6 +184,10 @@ void JOURNAL_command::on_jour_openFile_pBtn_clicked()
 
 void JOURNAL_command::on_jour_clear_pBtn_clicked()
 {
+    // One click must not erase the device's journal.
+    if (!mayApply()
+        || !m_ask(tr("This action will erase the journal in the device.\n\nAre you sure you want to continue?")))
+        return;
     emit sendCommand(COMMAND_CLEAR_HISTORY);
     ui->jour_label->hide();
     ui->jour_openFile_pBtn->hide();
@@ -174,7 +195,8 @@ void JOURNAL_command::on_jour_clear_pBtn_clicked()
 
 void JOURNAL_command::loadHistory()
 {
-    if (!m_journalFolder->isEmpty() && QDir(*m_journalFolder).exists())
+    const QString folder = link().read(*m_journalFolder);
+    if (!folder.isEmpty() && QDir(folder).exists())
         emit sendCommand(COMMAND_GET_HISTORY);
 }
 

@@ -6,9 +6,10 @@
 // itself (frames, decoding, the file) is the device link's; the page chooses
 // the folder, queues the command and follows the link's progress reports.
 
+#include "controlpage.h"
+
 #include <QString>
 #include <QUrl>
-#include <QWidget>
 #include <functional>
 
 namespace Ui {
@@ -18,16 +19,18 @@ class JOURNAL_command;
 // The address the desktop opens a journal file at.
 QUrl journalFileUrl(const QString &fileName);
 
-class JOURNAL_command : public QWidget
+class JOURNAL_command : public ControlPage
 {
     Q_OBJECT
 
 public:
-    // Asked before a missing folder is made: the question's text in, Yes out.
-    using FolderQuestion = std::function<bool(const QString &text)>;
+    // Asked before a missing folder is made and before the device's journal
+    // is erased: the question's text in, Yes out.
+    using Question = std::function<bool(const QString &text)>;
     using FileOpener = std::function<void(const QUrl &url)>;
 
-    // `journalFolder` is the device link's folder for journal files.
+    // `journalFolder` is the device link's folder for journal files; the page
+    // starts on it.
     explicit JOURNAL_command(QString *journalFolder, QWidget *parent = nullptr);
     ~JOURNAL_command() override;
 
@@ -35,12 +38,13 @@ public:
     void setFolder(const QString &folder);
     bool isDownloading() const { return m_downloading; }
 
-    void setFolderQuestion(FolderQuestion question) { m_askCreate = std::move(question); }
+    void setQuestion(Question question) { m_ask = std::move(question); }
     void setFileOpener(FileOpener opener) { m_open = std::move(opener); }
 
 signals:
     void sendCommand(int number);
-    // The operator chose another folder with Browse.
+    // The operator chose another folder, with Browse or by downloading into
+    // a folder typed in the field.
     void folderChosen(const QString &folder);
 
 public slots:
@@ -51,6 +55,8 @@ public slots:
     void historyFileIsReady(const QString &file_name);
     // The link could not start the download (its first exchange failed).
     void historyDownloadFailed();
+    // The file lacks `missing` of the `total` records.
+    void historyRecordsMissing(int missing, int total);
     void loadHistory();
     void translate();
 
@@ -61,7 +67,7 @@ private slots:
     void on_jour_clear_pBtn_clicked();
 
 private:
-    enum class Result { None, Empty, Loaded, Failed };
+    enum class Result { None, Empty, Loaded, Incomplete, Failed };
 
     void setDownloading(bool downloading);
     void showResult(Result result);
@@ -72,6 +78,7 @@ private:
     QString m_fileName;  // the journal file the link wrote last
     bool m_downloading = false;
     Result m_result = Result::None;
-    FolderQuestion m_askCreate;
+    int m_missing = 0, m_total = 0;  // of an incomplete download
+    Question m_ask;
     FileOpener m_open;
 };

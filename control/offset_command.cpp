@@ -1,7 +1,6 @@
 #include "offset_command.h"
 #include "ui_offset_command.h"
 
-#include "clock.h"
 #include "commands.h"
 #include "controlmessage.h"
 
@@ -12,12 +11,6 @@
 
 namespace {
 
-const Clock &realClock()
-{
-    static const Clock clock;
-    return clock;
-}
-
 QString number(double value)
 {
     return QString::number(value, 'g', 6);
@@ -26,8 +19,8 @@ QString number(double value)
 } // namespace
 
 OFFSET_command::OFFSET_command(PhaseControlInfo *phaseControl, double *freqNewOffset, double *driftNewOffset,
-                               const Clock *clock, QWidget *parent)
-    : QWidget(parent), ui(new Ui::OFFSET_command), m_phase(phaseControl), m_clock(clock ? clock : &realClock())
+                               QWidget *parent)
+    : ControlPage(parent), ui(new Ui::OFFSET_command), m_phase(phaseControl)
 {
     ui->setupUi(this);
     m_freq = {ui->freq_curOffset_line, ui->freq_newOffset_line, ui->freq_warning_lbl, freqNewOffset,
@@ -158,15 +151,20 @@ void OFFSET_command::lockPhase()
 
 void OFFSET_command::on_phase_btnBox_accepted()
 {
+    if (!mayApply())
+        return;
     const qint32 value = ui->phase_newOffset_sBox->value();
     const PhaseUnit unit = phaseUnit();
     lockPhase();
     const std::optional<qint32> picoseconds = phaseStepPicoseconds(value, unit);
     if (!picoseconds)
         return;
-    m_phase->phase = *picoseconds;
-    m_phase->timerInterval = m_phaseSeconds;
-    m_phase->endTime = m_clock->currentUtc().addSecs(m_phaseSeconds);
+    // The link times the correction from the moment the device answers
+    // command 2, not from now: the command may wait in the queue.
+    link().withLock([&] {
+        m_phase->phase = *picoseconds;
+        m_phase->timerInterval = m_phaseSeconds;
+    });
     emit sendCommand(COMMAND_PHASE_OFFSET);
     qDebug() << "COMMAND phase_offsetControl: freq_newOffset = " << *picoseconds << " ps  "
              << "  phaseControl_info->timerInterval = " << m_phaseSeconds;
@@ -198,7 +196,9 @@ void OFFSET_command::sendEntry(const ValueTab &tab)
         showControlWarning(this, tr(tab.rangeMessage));
         return;
     }
-    *tab.request = *value;
+    if (!mayApply())
+        return;
+    link().withLock([&] { *tab.request = *value; });
     emit sendCommand(tab.command);
     qDebug() << tab.debugPrefix << *value;
     tab.current->setText(number(*value));

@@ -5,28 +5,25 @@
 // produces), a frequency offset and a frequency drift. The page checks the
 // entry, fills the request field and emits the command number.
 
+#include "controlpage.h"
 #include "phaseexplanation.h"
 #include "requests.h"
 #include "valuerange.h"
 
-#include <QWidget>
-
 namespace Ui {
 class OFFSET_command;
 }
-class Clock;
 class QLabel;
 class QLineEdit;
 class QPropertyAnimation;
 
-class OFFSET_command : public QWidget
+class OFFSET_command : public ControlPage
 {
     Q_OBJECT
 
 public:
-    // `clock` gives the phase correction's expected end (the real clock when null).
     OFFSET_command(PhaseControlInfo *phaseControl, double *freqNewOffset, double *driftNewOffset,
-                   const Clock *clock = nullptr, QWidget *parent = nullptr);
+                   QWidget *parent = nullptr);
     ~OFFSET_command() override;
 
 signals:
@@ -75,7 +72,6 @@ private:
 
     Ui::OFFSET_command *ui;
     PhaseControlInfo *m_phase;
-    const Clock *m_clock;
     ValueTab m_freq;
     ValueTab m_drift;
     QPropertyAnimation *m_buttonMove;

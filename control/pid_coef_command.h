@@ -2,11 +2,12 @@
 
 // "PID factors": the proportional, integral and derivative factors of the
 // device's frequency control loop. The device's parameters are read when the
-// page is shown and after every change.
+// page is shown and after every change; the new-value boxes start from them,
+// so OK sends nothing before they have been read.
 
+#include "controlpage.h"
 #include "requests.h"
 
-#include <QWidget>
 #include <array>
 
 namespace Ui {
@@ -14,7 +15,7 @@ class PID_coef_command;
 }
 class QDoubleSpinBox;
 
-class PID_coef_command : public QWidget
+class PID_coef_command : public ControlPage
 {
     Q_OBJECT
 
@@ -26,7 +27,9 @@ signals:
     void sendCommand(int number);
 
 public slots:
+    // Asks for the factors (command 22) while the link is up, shows the page.
     void myShow();
+    // The device's factors: shown, and put into every empty new-value box.
     void updateCurrentPID(float PID_p, float PID_i, float PID_d);
     void translate();
 
@@ -40,4 +43,5 @@ private:
     Ui::PID_coef_command *ui;
     PidControlInfo *m_pid;
     std::array<QDoubleSpinBox *, 3> m_newBoxes{};  // proportional, integral, derivative
+    bool m_deviceRead = false;                     // command 22 has answered
 };

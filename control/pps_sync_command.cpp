@@ -9,7 +9,7 @@
 #include <QTimer>
 
 PPS_SYNC_command::PPS_SYNC_command(const PpsControlInfo *ppsControl, QWidget *parent)
-    : QWidget(parent), ui(new Ui::PPS_SYNC_command), m_pps(ppsControl), m_timer(new QTimer(this))
+    : ControlPage(parent), ui(new Ui::PPS_SYNC_command), m_pps(ppsControl), m_timer(new QTimer(this))
 {
     ui->setupUi(this);
     connect(m_timer, &QTimer::timeout, this, &PPS_SYNC_command::pps_updateOffset);
@@ -34,12 +34,16 @@ void PPS_SYNC_command::myShow()
 
 void PPS_SYNC_command::pps_updateOffset()
 {
+    if (!link().linkUp())
+        return;
     qDebug() << "sendCommand COMMAND_GET_1PPS_OFFSET";
     emit sendCommand(COMMAND_GET_1PPS_OFFSET);
 }
 
 void PPS_SYNC_command::on_pps_sync_pBtn_clicked()
 {
+    if (!mayApply())
+        return;
     emit sendCommand(COMMAND_1PPS_SYNC);
     qDebug() << "COMMAND 1PPS Syncronization";
 }
@@ -52,7 +56,8 @@ void PPS_SYNC_command::currentOffset_1PPS_isReady()
 
 void PPS_SYNC_command::showStatus()
 {
-    const PpsStatus status = describePps(quint32(m_pps->delay), m_pps->status[1]);
+    const PpsControlInfo pps = link().read(*m_pps);
+    const PpsStatus status = describePps(quint32(pps.delay), pps.status[1]);
     ui->pps_currentAvailability_lbl->setText(status.availability);
     ui->pps_currentOffset_lbl->setText(status.offset);
 }

@@ -4,16 +4,15 @@
 // 1PPS and whether that signal is there, read every ten seconds while the
 // control window is open; a button starts the synchronisation to it.
 
+#include "controlpage.h"
 #include "requests.h"
-
-#include <QWidget>
 
 namespace Ui {
 class PPS_SYNC_command;
 }
 class QTimer;
 
-class PPS_SYNC_command : public QWidget
+class PPS_SYNC_command : public ControlPage
 {
     Q_OBJECT
 
@@ -32,6 +31,7 @@ public slots:
     // Shown from the control window's menu (row 4): reads at once, then every
     // ten seconds.
     void myShow();
+    // Asks for the offset (command 8) while the link is up; nothing otherwise.
     void pps_updateOffset();
     void currentOffset_1PPS_isReady();
     void translate();

@@ -4,7 +4,8 @@
 // channels must be qualified before the device uses it. The intervals are
 // 16-bit values in the request area, so the page stops at 32767 s.
 
-#include <QWidget>
+#include "controlpage.h"
+
 #include <array>
 
 namespace Ui {
@@ -12,7 +13,7 @@ class QUAL_INTERVAL_command;
 }
 class QSpinBox;
 
-class QUAL_INTERVAL_command : public QWidget
+class QUAL_INTERVAL_command : public ControlPage
 {
     Q_OBJECT
 

@@ -9,7 +9,7 @@
 #include <QDebug>
 
 SCONTROL_command::SCONTROL_command(SmartControlInfo *smartControl, const double *freqNewOffset, QWidget *parent)
-    : QWidget(parent), ui(new Ui::SCONTROL_command), m_smart(smartControl)
+    : ControlPage(parent), ui(new Ui::SCONTROL_command), m_smart(smartControl)
 {
     ui->setupUi(this);
     ui->sm_freqCurOffset_line->setText(QString::number(*freqNewOffset, 'g', 6));
@@ -64,6 +64,7 @@ QVector<QPointF> SCONTROL_command::previewPoints() const
 
 void SCONTROL_command::set_smartControl_curValues(float offset, float /*drift*/)
 {
+    m_offsetKnown = true;
     ui->sm_freqCurOffset_line->setText(QString::number(offset, 'g', 6));
 }
 
@@ -128,20 +129,24 @@ void SCONTROL_command::on_sm_apply_pBtn_clicked()
 
 void SCONTROL_command::on_ok_pBtn_clicked()
 {
+    if (!mayApply(m_offsetKnown))
+        return;
     const QString text = ui->sm_freqNewOffset_line->text();
     ui->sm_freqCurOffset_line->setText(text);
     const double newOffset = parseEntry(text).value_or(0.0);
-    m_smart->freqNewOffset = newOffset;
-    m_smart->phaseNewOffset = phaseSeconds();
-    m_smart->timeInterval = ui->sm_timeInterval_sBox->value();
-    m_smart->numOfControls = ui->sm_numOfControls_sBox->value();
+    SmartControlInfo request;
+    request.freqNewOffset = newOffset;
+    request.phaseNewOffset = phaseSeconds();
+    request.timeInterval = ui->sm_timeInterval_sBox->value();
+    request.numOfControls = ui->sm_numOfControls_sBox->value();
+    link().withLock([&] { *m_smart = request; });
 
     m_running = true;
     emit sendCommand(COMMAND_SMART_CONTROL);
     emit set_newFreqOffsetCurValue(newOffset);
     qDebug() << "COMMAND_SMART_CONTROL: freq_newValue = " << newOffset << ",  phase_newValue = "
-             << m_smart->phaseNewOffset << ",  timeInterval = " << m_smart->timeInterval
-             << ",  numOfControls = " << m_smart->numOfControls;
+             << request.phaseNewOffset << ",  timeInterval = " << request.timeInterval
+             << ",  numOfControls = " << request.numOfControls;
 
     ui->ok_pBtn->setEnabled(false);
     ui->sm_apply_pBtn->setEnabled(false);

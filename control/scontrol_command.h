@@ -5,17 +5,17 @@
 // accumulated, previews the planned offsets, and hands the plan to the device
 // link, which runs the corrections and reports each iteration.
 
+#include "controlpage.h"
 #include "requests.h"
 
 #include <QPointF>
 #include <QVector>
-#include <QWidget>
 
 namespace Ui {
 class SCONTROL_command;
 }
 
-class SCONTROL_command : public QWidget
+class SCONTROL_command : public ControlPage
 {
     Q_OBJECT
 
@@ -56,4 +56,7 @@ private:
     Ui::SCONTROL_command *ui;
     SmartControlInfo *m_smart;
     bool m_running = false;
+    // The device's offset has arrived (an adjustment record); the plan starts
+    // from it, so OK waits for it.
+    bool m_offsetKnown = false;
 };

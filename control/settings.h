@@ -88,13 +88,15 @@ signals:
     void setNumberOfReadyRec(int number);
     void historyFileIsReady(QString file_name);
     void historyDownloadFailed();
+    void historyRecordsMissing(int missing, int total);
     void loadHistory();
     void currentOffset_1PPS_isReady();
     void updateSmartControlIteration(int currentIter);
     void smartControlIsFinished();
     void stopSmartControl();
-    void updateCurrentFreqLimit();
+    void updateRFDEGlimit(float limit);
     void updateCurrentPID(float p, float i, float d);
+    void updateCurrentAVE(float ave1, float ave2, float ave3, float ave4);
 
 public slots:
     void myShow();
@@ -141,5 +143,6 @@ private:
     bool m_placed = false;
     QPoint m_configuredPosition;
     QString m_configuredJournalFolder;
-    QString m_journalFolder;  // the journal page's folder
+    QString m_journalFolder;  // the journal page's folder (at first the link's)
+    LinkAccess m_link;
 };

@@ -6,12 +6,11 @@
 
 #include <QComboBox>
 #include <QDebug>
-#include <QMutexLocker>
-#include <QThread>
+#include <QTimer>
 
-SYNCHR_command::SYNCHR_command(SyncControlInfo *syncControl, QMutex *requestLock, QWidget *parent)
-    : QWidget(parent), ui(new Ui::SYNCHR_command), m_sync(syncControl), m_lock(requestLock),
-      m_pause([](int ms) { QThread::msleep(ulong(ms)); })
+SYNCHR_command::SYNCHR_command(SyncControlInfo *syncControl, QWidget *parent)
+    : ControlPage(parent), ui(new Ui::SYNCHR_command), m_sync(syncControl),
+      m_delay([this](int ms, std::function<void()> then) { QTimer::singleShot(ms, this, std::move(then)); })
 {
     ui->setupUi(this);
     m_label = {ui->chan1_label, ui->chan2_label, ui->chan3_label, ui->chan4_label};
@@ -35,9 +34,9 @@ SYNCHR_command::~SYNCHR_command()
     delete ui;
 }
 
-void SYNCHR_command::setPause(Pause pause)
+void SYNCHR_command::setDelay(Delay delay)
 {
-    m_pause = std::move(pause);
+    m_delay = std::move(delay);
 }
 
 void SYNCHR_command::setChannelNames(const QStringList &names)
@@ -48,20 +47,12 @@ void SYNCHR_command::setChannelNames(const QStringList &names)
 
 SyncControlInfo SYNCHR_command::deviceState() const
 {
-    if (!m_lock)
-        return *m_sync;
-    QMutexLocker lock(m_lock);
-    return *m_sync;
+    return link().read(*m_sync);
 }
 
 void SYNCHR_command::writeRequest(const std::function<void(SyncControlInfo &)> &change)
 {
-    if (!m_lock) {
-        change(*m_sync);
-        return;
-    }
-    QMutexLocker lock(m_lock);
-    change(*m_sync);
+    link().withLock([&] { change(*m_sync); });
 }
 
 void SYNCHR_command::stopRefreshIfVisible()
@@ -133,6 +124,12 @@ void SYNCHR_command::showPriorities(const SyncControlInfo &device)
 
 void SYNCHR_command::set_syncAndChanStatus()
 {
+    m_deviceStateKnown = true;
+    refreshFromDevice();
+}
+
+void SYNCHR_command::refreshFromDevice()
+{
     if (isVisible() && !m_refreshAllowed)
         return;
     const SyncControlInfo device = deviceState();
@@ -157,7 +154,7 @@ void SYNCHR_command::myShow()
     const SyncControlInfo device = deviceState();
     if (device.deviceMode == '1' || device.deviceMode == '2')
         showMode(device.deviceMode);
-    set_syncAndChanStatus();
+    refreshFromDevice();
     m_syncOn = ui->synchr_IsOn_chBox->isChecked();
     show();
     m_refreshAllowed = true;
@@ -186,6 +183,10 @@ SyncChoice SYNCHR_command::readChoice(const SyncControlInfo &device) const
 
 void SYNCHR_command::on_buttonBox_accepted()
 {
+    // Before a command-state record the controls show defaults, not the
+    // device: sending them would overwrite its priorities and membership.
+    if (!mayApply(m_deviceStateKnown))
+        return;
     const SyncControlInfo device = deviceState();
     const int reference = referenceChannel(device.stat);
     if (reference >= 0)
@@ -205,9 +206,8 @@ void SYNCHR_command::on_buttonBox_accepted()
     const SyncChoice choice = readChoice(device);
     m_currentMaster = choice.master;
     m_syncOn = choice.syncOn;
-    send(planSyncApply(previousMode, previousMaster, choice, device.deviceSync), choice);
     m_currentMode = choice.mode;
-    m_refreshAllowed = true;
+    send(planSyncApply(previousMode, previousMaster, choice, device.deviceSync), choice);
 }
 
 void SYNCHR_command::send(const SyncApplyPlan &plan, const SyncChoice &choice)
@@ -218,9 +218,17 @@ void SYNCHR_command::send(const SyncApplyPlan &plan, const SyncChoice &choice)
         emit sendCommand(COMMAND_SET_MODE);
     }
     // One second between the mode command and the rest, whether or not the
-    // mode changed.
-    m_pause(1000);
+    // mode changed; OK waits meanwhile.
+    ui->buttonBox->setEnabled(false);
+    m_delay(1000, [this, plan, choice] {
+        sendRest(plan, choice);
+        ui->buttonBox->setEnabled(true);
+        m_refreshAllowed = true;
+    });
+}
 
+void SYNCHR_command::sendRest(const SyncApplyPlan &plan, const SyncChoice &choice)
+{
     if (plan.writeMaster)
         writeRequest([&](SyncControlInfo &r) { r.Ref_Chan = choice.master + 1; });
     if (plan.setMaster) {
@@ -260,7 +268,7 @@ void SYNCHR_command::send(const SyncApplyPlan &plan, const SyncChoice &choice)
 void SYNCHR_command::on_cancel_pBtn_clicked()
 {
     showMode(m_currentMode);
-    set_syncAndChanStatus();
+    refreshFromDevice();
     showMaster(m_currentMaster);
     const SyncControlInfo device = deviceState();
     showMembership(device);

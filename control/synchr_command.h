@@ -5,10 +5,10 @@
 // synchronised. The page mirrors the device state from the synchronisation
 // record and turns the operator's choice into a sequence of commands.
 
+#include "controlpage.h"
 #include "requests.h"
 #include "syncplan.h"
 
-#include <QWidget>
 #include <array>
 #include <functional>
 
@@ -18,23 +18,21 @@ class SYNCHR_command;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QMutex;
 class QRadioButton;
 
-class SYNCHR_command : public QWidget
+class SYNCHR_command : public ControlPage
 {
     Q_OBJECT
 
 public:
-    // `requestLock` guards the record's request fields against the device
-    // link's copy (may be null where no link runs).
-    SYNCHR_command(SyncControlInfo *syncControl, QMutex *requestLock, QWidget *parent = nullptr);
+    explicit SYNCHR_command(SyncControlInfo *syncControl, QWidget *parent = nullptr);
     ~SYNCHR_command() override;
 
-    // How the page waits between the mode command and the rest of an apply
-    // (the GUI thread sleeps; replaceable where no one should wait).
-    using Pause = std::function<void(int milliseconds)>;
-    void setPause(Pause pause);
+    // How the page keeps the second between the mode command and the rest of
+    // an apply: `then` runs after `milliseconds` from the event loop (a
+    // single-shot timer; nothing waits). Replaceable in tests.
+    using Delay = std::function<void(int milliseconds, std::function<void()> then)>;
+    void setDelay(Delay delay);
 
     // The configured channel names, shown as the channel labels' tool tips.
     void setChannelNames(const QStringList &names);
@@ -47,6 +45,7 @@ signals:
 public slots:
     // Shown from the control window's menu (row 0).
     void myShow();
+    // A command-state record arrived: the device state is known.
     void set_syncAndChanStatus();
     void initSignalEstIsON_slot(bool flag);
     void translate();
@@ -58,6 +57,8 @@ private slots:
     void on_cancel_pBtn_clicked();
 
 private:
+    // The status refresh of the controls from the device state.
+    void refreshFromDevice();
     SyncControlInfo deviceState() const;
     // An operator action on a mode, master, priority or membership control.
     void stopRefreshIfVisible();
@@ -70,12 +71,13 @@ private:
     void showPriorities(const SyncControlInfo &device);
     SyncChoice readChoice(const SyncControlInfo &device) const;
     void send(const SyncApplyPlan &plan, const SyncChoice &choice);
+    // The commands after the mode command's second.
+    void sendRest(const SyncApplyPlan &plan, const SyncChoice &choice);
     void writeRequest(const std::function<void(SyncControlInfo &)> &change);
 
     Ui::SYNCHR_command *ui;
     SyncControlInfo *m_sync;
-    QMutex *m_lock;
-    Pause m_pause;
+    Delay m_delay;
     std::array<QLabel *, kSyncChannels> m_label{};
     std::array<QRadioButton *, kSyncChannels> m_master{};
     std::array<QComboBox *, kSyncChannels> m_priority{};
@@ -86,4 +88,6 @@ private:
     bool m_syncOn = false;       // the check box as taken at show and at OK
     // While false, status updates leave the controls to the operator.
     bool m_refreshAllowed = true;
+    // A command-state record has arrived; until then OK sends nothing.
+    bool m_deviceStateKnown = false;
 };

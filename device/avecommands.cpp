@@ -3,6 +3,8 @@
 #include "commandreport.h"
 #include "comthread.h"
 
+#include <algorithm>
+
 using protocol::buildRequest;
 
 namespace {
@@ -21,7 +23,8 @@ struct AveCommand {
 
 QByteArray setAveRequest(const COMThread &link)
 {
-    const float *values = link.aveControl_info.newAve;
+    const AveControlInfo request = link.requestCopy(link.aveControl_info);
+    const float *values = request.newAve;
     return buildRequest('Q', '1', '0', protocol::floatPayload({values[0], values[1], values[2], values[3]}));
 }
 
@@ -37,7 +40,7 @@ QByteArray getPermissionRequest(const COMThread &)
 
 QByteArray setPermissionRequest(const COMThread &link)
 {
-    return buildRequest('X', link.aveControl_info.aveEnable ? '1' : '2', '0');
+    return buildRequest('X', link.requestCopy(link.aveControl_info.aveEnable) ? '1' : '2', '0');
 }
 
 void told(COMThread &link, const char *text)
@@ -50,23 +53,27 @@ void aveSet(COMThread &link, const QByteArray &)
     told(link, QT_TRANSLATE_NOOP("COMThread", "Set new AVE command was successfully applied"));
 }
 
+// The values go to the page in the notification, a copy it can show.
 void aveRead(COMThread &link, const QByteArray &reply)
 {
+    float values[kChannels];
     for (int i = 0; i < kChannels; ++i)
-        link.aveControl_info.currentAve[i] = protocol::readFloat(reply, 8 + 4 * i);
+        values[i] = protocol::readFloat(reply, 8 + 4 * i);
+    link.withRequestLock([&] { std::copy(values, values + kChannels, link.aveControl_info.currentAve); });
+    emit link.updateCurrentAVE(values[0], values[1], values[2], values[3]);
     if (link.debugLevel <= 0)
         return;
     told(link, QT_TRANSLATE_NOOP("COMThread", "Get AVE command was successfully applied"));
     for (int i = 0; i < kChannels; ++i) {
-        emit link.debugInfo(COMThread::tr("AVE %1 %2")
-                                .arg(QString::number(i), QString::number(link.aveControl_info.currentAve[i])),
+        emit link.debugInfo(COMThread::tr("AVE %1 %2").arg(QString::number(i), QString::number(values[i])),
                             MessageColour::Blue);
     }
 }
 
+// The main window writes the same byte from the mode flags, also under the lock.
 void permissionRead(COMThread &link, const QByteArray &reply)
 {
-    link.aveControl_info.deviceAveEnabled = quint8(reply.at(8));
+    link.withRequestLock([&] { link.aveControl_info.deviceAveEnabled = quint8(reply.at(8)); });
     if (link.debugLevel > 0)
         told(link, QT_TRANSLATE_NOOP("COMThread", "Read AVE permission command was successfully applied"));
 }

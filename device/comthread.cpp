@@ -111,6 +111,48 @@ bool COMThread::takeCommand(int &number)
     return true;
 }
 
+namespace {
+
+// Empties the queue (its lock held) and names what was in it.
+QStringList takeAll(QQueue<int> &queue)
+{
+    QStringList names;
+    while (!queue.isEmpty()) {
+        const int number = queue.dequeue();
+        const QString name = commandName(number);
+        names << (name.isEmpty() ? QString::number(number) : name);
+    }
+    return names;
+}
+
+} // namespace
+
+void COMThread::discardQueuedCommands()
+{
+    QStringList names;
+    {
+        QMutexLocker lock(&commandMutex);
+        names = takeAll(commandQueue);
+    }
+    reportDiscarded(names);
+}
+
+void COMThread::reportDiscarded(const QStringList &names)
+{
+    if (!names.isEmpty())
+        emit debugInfo(tr("No connection to the device, commands not sent: %1").arg(names.join(QStringLiteral(", "))),
+                       kRed);
+}
+
+void COMThread::reportLinkState()
+{
+    const bool up = isLinkUp();
+    if (up == m_reportedUp)
+        return;
+    m_reportedUp = up;
+    emit linkStateChanged(up);
+}
+
 DETECT COMThread::detectRecord() const
 {
     QMutexLocker lock(&m_recordMutex);
@@ -250,8 +292,7 @@ void COMThread::updateVarStruct(const std::function<void(VAR_STRUCT &)> &change)
 
 SyncControlInfo COMThread::syncControlSnapshot()
 {
-    QMutexLocker lock(&commandMutex);
-    return syncControl_info;
+    return requestCopy(syncControl_info);
 }
 
 void COMThread::executeCommand(int number)
@@ -275,6 +316,8 @@ void COMThread::stop()
 
 void COMThread::stopSmartControl()
 {
+    // Only a flag: the loop ends the run in its own thread, after a step
+    // write that may be on the line.
     m_steering->abort();
 }
 
@@ -290,6 +333,8 @@ void COMThread::process()
     lastPassTime = start.addSecs(-10000);
     lastPollTime = start.addSecs(-10000);
     m_steering->reset();
+    m_phaseCorrection.reset();
+    m_reportedUp = false;
     failCount = 0;
     pollIndex = 0;
     while (runPass()) {
@@ -308,22 +353,38 @@ bool COMThread::runPass()
         return false;
     }
 
-    // 2. (Re)connect.
+    // An abort of the smooth correction, asked for meanwhile.
+    if (m_steering->abortPending())
+        m_steering->serviceAbort(m_clock->currentUtc());
+
+    // 2. (Re)connect. Nothing queued while the link is down is kept for it.
     if (needConnect.load()) {
+        reportLinkState();
+        discardQueuedCommands();
         {
             QMutexLocker lock(&m_portMutex);
             portInfos.clear();
             portDisplayList.clear();
         }
         const bool up = analyseAllPorts.load() ? scanPorts() : connectConfiguredPort();
-        linkUp.store(up ? 1 : 0);
         if (up) {
-            needConnect.store(0);
+            // Commands queued during the attempt were given while the link
+            // was down; the link is up for the ones that follow.
+            QStringList dropped;
+            {
+                QMutexLocker lock(&commandMutex);
+                dropped = takeAll(commandQueue);
+                linkUp.store(1);
+                needConnect.store(0);
+            }
+            reportDiscarded(dropped);
             failCount = 0;
             emit connected();
+            reportLinkState();
             wasConnected = true;
             return true;
         }
+        linkUp.store(0);
         if (wasConnected) {
             emit noConnection();
             wasConnected = false;
@@ -334,17 +395,16 @@ bool COMThread::runPass()
 
     // 3. Stopped by the user: keep the port closed and idle.
     if (linkUp.load() != 1) {
+        reportLinkState();
+        discardQueuedCommands();
         closePort();
         pause(1000);
         return true;
     }
 
-    // 4. End of a phase correction.
-    if (phaseControl_info.timerInterval > 0
-        && m_clock->currentUtc().secsTo(phaseControl_info.endTime) <= 0) {
-        phaseControl_info.timerInterval = 0;
+    // 4. End of a phase correction that command 2 started.
+    if (m_phaseCorrection.running() && m_phaseCorrection.endReached(m_clock->currentUtc()))
         emit windowInfo(tr("Phase correction is finished"), kBlack);
-    }
 
     // 5. One queued command.
     int number = 0;
@@ -390,6 +450,7 @@ void COMThread::pollNextRecord(const QDateTime &now)
 
 void COMThread::handleMissingReply(StatusRecord which, qint64 available)
 {
+    emit statusReadFailed();
     if (debugLevel > 0)
         emit debugInfo(tr(kStatusReads[int(which)].failureText) + QString::number(available), kRed);
     if (m_port && m_port->isOpen()) {

@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "commands.h"
 #include "journal.h"
+#include "phasecorrectiontimer.h"
 #include "records.h"
 #include "requests.h"
 #include "serialexchange.h"
@@ -15,6 +16,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -57,8 +59,12 @@ public:
     std::atomic<int> needConnect{1};
     std::atomic<int> linkUp{0};
     std::atomic<int> analyseAllPorts{1};
+    // Connected and not searching: commands can reach the device. Any thread.
+    bool isLinkUp() const { return linkUp.load() == 1 && needConnect.load() == 0; }
 
     // --- request area (pointers to these are handed to the windows) ---
+    // Every field here is shared with the GUI thread: both threads read and
+    // write it only under commandMutex (requestCopy / withRequestLock).
     SyncControlInfo syncControl_info;
     PhaseControlInfo phaseControl_info;
     SmartControlInfo smartControl_info;
@@ -79,9 +85,27 @@ public:
     QVector<JournalRecord> journalTable;
 
     // --- command queue: fill the request first, then lock, append, unlock ---
-    QMutex commandMutex;
+    // Commands reach the device only while the link is up: whatever is queued
+    // while it is down, or still queued when it goes down, is dropped with
+    // one red line naming the commands, never sent on a later connection.
+    mutable QMutex commandMutex;
     QQueue<int> commandQueue;
     void enqueueCommand(int number);
+
+    // A copy of a request field, and a change of request fields, under the
+    // queue lock.
+    template <typename T>
+    T requestCopy(const T &field) const
+    {
+        QMutexLocker lock(&commandMutex);
+        return field;
+    }
+    template <typename Change>
+    void withRequestLock(Change &&change)
+    {
+        QMutexLocker lock(&commandMutex);
+        change();
+    }
 
     // --- connection, called from the GUI thread: they only set flags ---
     void startPortScan();
@@ -136,6 +160,8 @@ public:
     SyncControlInfo syncControlSnapshot();
     // The clock commands read (date and time, phase-correction end).
     const Clock &clock() const { return *m_clock; }
+    // The end of the phase correction command 2 started (link thread only).
+    PhaseCorrectionTimer &phaseCorrection() { return m_phaseCorrection; }
 
 signals:
     void cmdStateRcvd();
@@ -170,6 +196,15 @@ signals:
     void setMasterResult(bool success);
     // The journal download failed at its first exchange (nothing was loaded).
     void historyDownloadFailed();
+    // The journal file was written without `missing` of the `total` records
+    // (their requests got no reply or could not be sent).
+    void historyRecordsMissing(int missing, int total);
+    // A status read got no reply: what is shown of the device is not current.
+    void statusReadFailed();
+    // Commands can reach the device (true) or not any more (false).
+    void linkStateChanged(bool up);
+    // After command 18: the device's AVE values, channel 1 first.
+    void updateCurrentAVE(float ave1, float ave2, float ave3, float ave4);
 
 public slots:
     void process();
@@ -182,6 +217,12 @@ protected:
     // link is stopping.
     void pause(int ms);
     bool takeCommand(int &number);
+    // Empties the queue while the link is down, with one red line naming
+    // what was dropped.
+    void discardQueuedCommands();
+    void reportDiscarded(const QStringList &names);
+    // Tells linkStateChanged() when the link's state differs from the last told.
+    void reportLinkState();
     // One pass of the loop; false once the loop has ended.
     bool runPass();
     void pollNextRecord(const QDateTime &now);
@@ -214,6 +255,8 @@ private:
     int pollIndex = 0;
     int failCount = 0;
     qint64 m_lastReplyAvailable = 0;
+    bool m_reportedUp = false;
+    PhaseCorrectionTimer m_phaseCorrection;
 
     mutable QMutex m_recordMutex;
     DETECT m_detect;

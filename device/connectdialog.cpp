@@ -1,11 +1,19 @@
 #include "connectdialog.h"
 #include "ui_connectdialog.h"
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 ConnectDialog::ConnectDialog(QWidget *parent) : QDialog(parent), ui(new Ui::ConnectDialog)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(391, 137);
+    // The widgets take their places now: the port list's width decides how
+    // entries are shown before the dialog is first opened.
+    layout()->activate();
+    connect(ui->comBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { ui->comBox->setToolTip(ui->comBox->itemData(index, Qt::ToolTipRole).toString()); });
 }
 
 ConnectDialog::~ConnectDialog()
@@ -44,10 +52,22 @@ void ConnectDialog::setButtonsEnabled(bool enabled)
     ui->pause_Btn->setEnabled(enabled);
 }
 
+QString ConnectDialog::shownEntry(const QString &entry) const
+{
+    QStyleOptionComboBox option;
+    option.initFrom(ui->comBox);
+    const int room =
+        ui->comBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, ui->comBox).width();
+    return ui->comBox->fontMetrics().elidedText(entry, Qt::ElideMiddle, room);
+}
+
 void ConnectDialog::on_updPorts(QStringList entries, int index)
 {
     ui->comBox->clear();
-    ui->comBox->addItems(entries);
+    for (const QString &entry : entries) {
+        ui->comBox->addItem(shownEntry(entry));
+        ui->comBox->setItemData(ui->comBox->count() - 1, entry, Qt::ToolTipRole);
+    }
     ui->comBox->setCurrentIndex(index);
     ui->comBox->setEnabled(true);
     setButtonsEnabled(true);

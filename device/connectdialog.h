@@ -40,6 +40,10 @@ private slots:
     void on_closeBtn_clicked();
 
 private:
+    // The entry as the port list shows it: a long port path is shortened in
+    // its middle so the device's name and number at the end stay readable;
+    // the whole entry is the item's tool tip.
+    QString shownEntry(const QString &entry) const;
     void setButtonsEnabled(bool enabled);
     void applyPauseText();
 

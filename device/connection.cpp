@@ -85,6 +85,9 @@ bool COMThread::scanPorts()
     }
     if (ports.isEmpty())
         return false;
+    // Each attempt's progress starts from nothing: a search that goes on
+    // after a full round does not stay at 100 %.
+    emit com_status(ports.size(), 0);
 
     QList<int> found;
     for (int i = 0; i < ports.size(); ++i) {

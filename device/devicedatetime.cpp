@@ -18,7 +18,11 @@ QByteArray setPayload(const QDate &date, const QTime &time)
 
 Setting shifted(const QDateTime &computer, qint32 dateDifference, qint32 timeDifference)
 {
-    return {computer.date().addDays(dateDifference), computer.time().addSecs(timeDifference)};
+    // In UTC no daylight-saving change comes between: a reading plus an hour
+    // is that reading an hour on.
+    const QDateTime wallClock(computer.date(), computer.time(), Qt::UTC);
+    const QDateTime moved = wallClock.addDays(dateDifference).addSecs(timeDifference);
+    return {moved.date(), moved.time()};
 }
 
 Reading parseReply(const QByteArray &reply)

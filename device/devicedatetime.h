@@ -19,9 +19,10 @@ constexpr int ReplyPayloadSize = 19;
 QByteArray readPayload();
 QByteArray setPayload(const QDate &date, const QTime &time);
 
-// The setting for a computer moment and the wanted shifts: the date moves by
-// whole days, the time of day by seconds and wraps within the day (the date
-// does not follow it).
+// The setting for a computer moment and the wanted shifts: the computer's
+// date and time read as on a wall clock, moved by whole days and then by
+// seconds, carrying into the date, the month and the year (23:59:50 plus 20 s
+// is 00:00:10 of the next day).
 struct Setting {
     QDate date;
     QTime time;

@@ -39,12 +39,7 @@ int readDeviceInfo(COMThread &link)
 
 int writeSerialNumber(COMThread &link)
 {
-    QString serial;
-    {
-        // The serial-number dialog writes the field under the queue lock.
-        QMutexLocker lock(&link.commandMutex);
-        serial = link.serialNumber;
-    }
+    const QString serial = link.requestCopy(link.serialNumber);
     const auto reply = link.commandExchange(protocol::buildSerialNumberRequest(serialNumberBytes(serial)),
                                             kSerialReplyPayload, "x");
     if (replied(reply)) {

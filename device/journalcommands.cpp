@@ -26,17 +26,25 @@ void reportFailedStart(COMThread &link)
 
 QString writeJournalFile(COMThread &link, const QVector<JournalRecord> &records)
 {
-    const QString name = journal::fileName(link.journalFolder, link.clock().currentUtc(), link.currentPortEntry());
+    const QString name = journal::fileName(link.requestCopy(link.journalFolder), link.clock().currentUtc(),
+                                           link.currentPortEntry());
     QFile file(name);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(journal::fileContents(records));
     return name;
 }
 
+// Five record requests in a row without a reply: the device is gone, as for
+// five unanswered status reads.
+constexpr int kMissedInARowLost = 5;
+
 // 'G' '0' '0' announces the number of records; each 'G' '-' '0' brings the
 // next one. Neither the count's nor the records' start byte and CRC are
-// examined by the device's convention; a record that does not arrive is
-// left out of the file (and said so).
+// examined by the device's convention; a record that does not arrive, or
+// whose request cannot be written, is left out of the file and counted as
+// missing. When the device is gone the rest count as missing at once, so the
+// download always ends at the announced count, and the link searches for
+// the device again (what is queued meanwhile is not kept for it).
 void downloadJournal(COMThread &link)
 {
     const auto announce = link.commandExchange(protocol::buildRequest('G', '0', '0'), kCountPayload);
@@ -57,14 +65,22 @@ void downloadJournal(COMThread &link)
     QVector<JournalRecord> &table = link.journalTable;
     table.clear();
     int requested = 0;
-    for (int i = 0; i < count && link.running.load(); ++i) {
+    int missedInARow = 0;
+    while (requested < count && missedInARow < kMissedInARowLost && link.running.load()) {
         const auto reply = link.commandExchange(protocol::buildRequest('G', '-', '0'), kRecordPayload);
-        if (!reply.written)
-            continue;
         ++requested;
-        if (arrived(reply))
+        if (arrived(reply)) {
             table.append(JournalRecord::decode(reply.bytes.mid(8, JournalRecord::Size)));
+            missedInARow = 0;
+        } else {
+            ++missedInARow;
+        }
         emit link.setNumberOfReadyRec(requested);
+    }
+    if (requested < count) {
+        if (missedInARow >= kMissedInARowLost)
+            link.needConnect.store(1);
+        emit link.setNumberOfReadyRec(count);
     }
 
     if (count == 0) {
@@ -72,11 +88,13 @@ void downloadJournal(COMThread &link)
         return;
     }
     emit link.windowInfo(COMThread::tr("History has been downloaded"), MessageColour::Black);
-    if (table.size() < count) {
+    const int missing = count - table.size();
+    if (missing > 0) {
         emit link.windowInfo(COMThread::tr("%1 of %2 journal records did not arrive and are missing from the file.")
-                                 .arg(count - table.size())
+                                 .arg(missing)
                                  .arg(count),
                              MessageColour::Red);
+        emit link.historyRecordsMissing(missing, count);
     }
     emit link.historyFileIsReady(writeJournalFile(link, table));
 }

@@ -35,7 +35,7 @@ const SettingCommand kSettingCommands[] = {
 
 void sendSetting(COMThread &link, const SettingCommand &command)
 {
-    const float value = float(link.*command.request);
+    const float value = float(link.requestCopy(link.*command.request));
     const char echo[] = {'m', command.code};
     const auto reply = link.commandExchange(buildRequest('m', command.code, '0', protocol::floatPayload({value})), 4,
                                             QByteArray(echo, 2));
@@ -70,20 +70,18 @@ PhaseSplit splitPhase(qint32 picoseconds)
     return {float(whole), float(double(rest) * 1e-12)};
 }
 
-// Command 2. The correction runs in the device for timerInterval seconds; the
-// loop announces its end at endTime.
+// Command 2. The correction runs in the device for timerInterval seconds from
+// the moment it answered; the loop announces its end then. A correction whose
+// command did not go through has no end to announce.
 void startPhaseCorrection(COMThread &link)
 {
-    PhaseControlInfo &phase = link.phaseControl_info;
+    const PhaseControlInfo phase = link.requestCopy(link.phaseControl_info);
     const PhaseSplit split = splitPhase(phase.phase);
     const auto reply = link.commandExchange(buildRequest('5', '0', '0', protocol::floatPayload({split.seconds, split.shift})),
                                             0);
-    if (!replied(reply)) {
-        // Nothing was started, so there is no end to announce either.
-        phase.timerInterval = 0;
+    if (!replied(reply))
         return;
-    }
-    phase.endTime = link.clock().currentUtc().addSecs(phase.timerInterval);
+    link.phaseCorrection().start(link.clock().currentUtc(), phase.timerInterval);
     emit link.windowInfo(COMThread::tr("Phase correction is started"), MessageColour::Black);
 }
 

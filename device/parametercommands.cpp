@@ -3,6 +3,8 @@
 #include "commandreport.h"
 #include "comthread.h"
 
+#include <algorithm>
+
 using protocol::buildRequest;
 using protocol::readFloat;
 
@@ -13,8 +15,10 @@ constexpr int kRegulatorPayload = 44;
 // Command 11: the four intervals in seconds, channel 1 first.
 void setQualificationIntervals(COMThread &link)
 {
+    qint16 intervals[4];
+    link.withRequestLock([&] { std::copy(link.qual_Interval, link.qual_Interval + 4, intervals); });
     QByteArray payload;
-    for (qint16 interval : link.qual_Interval)
+    for (qint16 interval : intervals)
         protocol::appendLE<qint16>(payload, interval);
     const auto reply = link.commandExchange(buildRequest('c', '1', '0', payload), 0, "c");
     if (replied(reply))
@@ -30,14 +34,20 @@ void readRegulator(COMThread &link)
     const auto reply = link.commandExchange(buildRequest('P', 'R', '0'), kRegulatorPayload);
     if (!replied(reply))
         return;
-    PidControlInfo &pid = link.pidControl_info;
-    pid.currentP = readFloat(reply.bytes, 8);
-    pid.currentI = readFloat(reply.bytes, 12);
-    pid.currentD = readFloat(reply.bytes, 16);
-    link.currentFreqLimit = readFloat(reply.bytes, 24);
+    const float p = readFloat(reply.bytes, 8);
+    const float i = readFloat(reply.bytes, 12);
+    const float d = readFloat(reply.bytes, 16);
+    const float limit = readFloat(reply.bytes, 24);
+    link.withRequestLock([&] {
+        link.pidControl_info.currentP = p;
+        link.pidControl_info.currentI = i;
+        link.pidControl_info.currentD = d;
+        link.currentFreqLimit = limit;
+    });
+    // The values travel with the notifications: the windows show those copies.
     emit link.updateCurrentFreqLimit();
-    emit link.updateRFDEGlimit(link.currentFreqLimit);
-    emit link.updatePID(pid.currentP, pid.currentI, pid.currentD);
+    emit link.updateRFDEGlimit(limit);
+    emit link.updatePID(p, i, d);
 }
 
 // The RFDEG limit the device receives with new PID factors: the limit last
@@ -45,13 +55,14 @@ void readRegulator(COMThread &link)
 // own limit as command 22 read it, so that new factors never reset the limit.
 float limitSentWithPid(const COMThread &link)
 {
-    return link.freq_diffLimit_newValue != 0.0 ? float(link.freq_diffLimit_newValue) : link.currentFreqLimit;
+    const double asked = link.requestCopy(link.freq_diffLimit_newValue);
+    return asked != 0.0 ? float(asked) : link.requestCopy(link.currentFreqLimit);
 }
 
 // Command 24: new integral, proportional and derivative factor, then the limit.
 void setPid(COMThread &link)
 {
-    const PidControlInfo &pid = link.pidControl_info;
+    const PidControlInfo pid = link.requestCopy(link.pidControl_info);
     const QByteArray payload = protocol::floatPayload({pid.newI, pid.newP, pid.newD, limitSentWithPid(link)});
     const auto reply = link.commandExchange(buildRequest('f', '1', '0', payload), kRegulatorPayload, "f");
     if (replied(reply))

@@ -3,7 +3,8 @@
 // The request area of the device link: what the windows want the device to do
 // (written by the GUI thread before a command number is queued, read by the
 // device link when the command runs) and the device fields the main window
-// derives from the status records.
+// derives from the status records. Both threads touch these fields only
+// under the link's queue lock (commandMutex).
 
 #include <QDateTime>
 #include <QString>
@@ -23,10 +24,11 @@ struct SyncControlInfo {
     quint8 devicePriority[4] = {0, 0, 0, 0};
 };
 
+// The phase correction asked for. The link keeps the end of a running
+// correction itself (PhaseCorrectionTimer), from the moment command 2 ran.
 struct PhaseControlInfo {
     qint32 phase = 0;              // picoseconds to remove, signed
     qint32 timerInterval = 0;      // seconds the correction lasts
-    QDateTime endTime;             // UTC, set when the correction starts
 };
 
 struct SmartControlInfo {

@@ -28,26 +28,35 @@ void SmoothSteering::start()
                               MessageColour::Red);
         return;
     }
-    m_abortRequested.store(false);
+    m_request = m_link.requestCopy(m_link.smartControl_info);
     m_counter = 0;
-    m_stepCount = m_link.smartControl_info.numOfControls;
-    m_stepInterval = m_link.smartControl_info.timeInterval;
+    m_stepCount = m_request.numOfControls;
+    m_stepInterval = m_request.timeInterval;
     m_active.store(true);
     emit m_link.windowInfo(COMThread::tr("Smooth steering is started"), MessageColour::Black);
 }
 
 void SmoothSteering::abort()
 {
-    // The loop resets the step counter and start time at its next step; only
-    // the flags cross the threads.
     m_abortRequested.store(true);
+}
+
+bool SmoothSteering::serviceAbort(const QDateTime &now)
+{
+    if (!m_abortRequested.exchange(false))
+        return false;
+    m_startTime = now;
     m_active.store(false);
+    m_counter = 0;
     emit m_link.windowInfo(COMThread::tr("Smooth steering is aborted by the user"), MessageColour::Black);
+    return true;
 }
 
 bool SmoothSteering::writeOffset(float offset)
 {
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        if (m_abortRequested.load())
+            return false; // no further attempt after an abort
         const auto reply = m_link.commandExchange(protocol::buildRequest('m', '1', '0', protocol::floatPayload({offset})),
                                                   4, "m1");
         if (replied(reply)) {
@@ -77,11 +86,7 @@ void SmoothSteering::finish(const QDateTime &now)
 
 void SmoothSteering::step(const QDateTime &now)
 {
-    if (m_abortRequested.exchange(false)) {
-        m_startTime = now;
-        m_counter = 0;
-    }
-    if (!m_active.load())
+    if (serviceAbort(now) || !m_active.load())
         return;
 
     // Whole wall-clock seconds since the first step.
@@ -91,8 +96,8 @@ void SmoothSteering::step(const QDateTime &now)
     const float present = m_link.adjStateRecord().Offset;
     if (m_counter == 0) {
         m_startTime = now;
-        m_phaseTerm = -float(m_link.smartControl_info.phaseNewOffset);
-        m_offsetTerm = float(double(present) - m_link.smartControl_info.freqNewOffset);
+        m_phaseTerm = -float(m_request.phaseNewOffset);
+        m_offsetTerm = float(double(present) - m_request.freqNewOffset);
     }
     if (m_counter >= m_stepCount) {
         if (m_stepCount < 1)
@@ -105,6 +110,11 @@ void SmoothSteering::step(const QDateTime &now)
         emit m_link.debugInfo(COMThread::tr("Wrong fdaq"), MessageColour::Red);
         return;
     }
-    if (writeOffset(next) && m_counter >= m_stepCount)
+    const bool written = writeOffset(next);
+    // An abort asked for during the write: the step the device answered
+    // stands, the run ends here.
+    if (serviceAbort(now))
+        return;
+    if (written && m_counter >= m_stepCount)
         finish(now);
 }

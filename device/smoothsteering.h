@@ -3,6 +3,8 @@
 // A smooth correction run by the device link: command 5 starts it, the loop
 // calls step() once each new second, the main window can abort it.
 
+#include "requests.h"
+
 #include <QDateTime>
 #include <atomic>
 
@@ -15,7 +17,14 @@ public:
 
     void start();                  // command 5
     void step(const QDateTime &now); // once per new second, before the status read
-    void abort();                  // from the GUI thread
+    // From the GUI thread: only asks. The link's thread ends the run at its
+    // next look (serviceAbort), after a step write that is on the line, so
+    // the abort is told after the last change of the device's offset and
+    // nothing follows it.
+    void abort();
+    bool abortPending() const { return m_abortRequested.load(); }
+    // Ends the run when an abort was asked for; true when it did.
+    bool serviceAbort(const QDateTime &now);
     void reset();                  // loop start
     bool active() const { return m_active.load(); }
 
@@ -26,6 +35,7 @@ private:
     COMThread &m_link;
     std::atomic<bool> m_active{false};
     std::atomic<bool> m_abortRequested{false};
+    SmartControlInfo m_request;    // the run's request, copied at its start
     int m_stepCount = 0;
     int m_stepInterval = 0;
     int m_counter = 0;

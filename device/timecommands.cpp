@@ -40,9 +40,11 @@ void read1PpsDelay(COMThread &link)
     if (!replied(reply))
         return;
     const quint32 delayNs = readLE<quint32>(reply.bytes, 8) * 10u;
-    link.ppsControl_info.delay = qint32(delayNs);
-    link.ppsControl_info.status[0] = readLE<qint16>(reply.bytes, 12);
-    link.ppsControl_info.status[1] = readLE<qint16>(reply.bytes, 14);
+    link.withRequestLock([&] {
+        link.ppsControl_info.delay = qint32(delayNs);
+        link.ppsControl_info.status[0] = readLE<qint16>(reply.bytes, 12);
+        link.ppsControl_info.status[1] = readLE<qint16>(reply.bytes, 14);
+    });
     emit link.currentOffset_1PPS_isReady();
     if (link.debugLevel > 0)
         emit link.debugInfo(COMThread::tr("1PPS delay is %1 ns").arg(delayNs), MessageColour::Black);
@@ -55,8 +57,12 @@ void exchangeDateTime(COMThread &link, bool set)
 {
     QByteArray payload = devicedatetime::readPayload();
     if (set) {
-        const devicedatetime::Setting setting =
-            devicedatetime::shifted(link.clock().currentLocal(), link.dateDifference, link.timeDifference);
+        qint32 days = 0, seconds = 0;
+        link.withRequestLock([&] {
+            days = link.dateDifference;
+            seconds = link.timeDifference;
+        });
+        const devicedatetime::Setting setting = devicedatetime::shifted(link.clock().currentLocal(), days, seconds);
         payload = devicedatetime::setPayload(setting.date, setting.time);
     }
     const auto reply = link.commandExchange(buildRequest('T', set ? '1' : '0', '0', payload),
@@ -68,9 +74,11 @@ void exchangeDateTime(COMThread &link, bool set)
     }
 
     const QDateTime computer = link.clock().currentLocal();
-    link.lastTimeUpdate = computer;
-    link.dateDifference = qint32(computer.date().daysTo(device.date));
-    link.timeDifference = computer.time().secsTo(device.time);
+    link.withRequestLock([&] {
+        link.lastTimeUpdate = computer;
+        link.dateDifference = qint32(computer.date().daysTo(device.date));
+        link.timeDifference = computer.time().secsTo(device.time);
+    });
     if (set) {
         emit link.debugInfo(COMThread::tr("New date applied: ") + device.dateText, MessageColour::Black);
         emit link.debugInfo(COMThread::tr("New time applied: ") + device.timeText, MessageColour::Black);

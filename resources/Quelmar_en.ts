@@ -370,6 +370,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No connection to the device, commands not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>AVE %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,6 +449,17 @@
     </message>
     <message>
         <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControlPage</name>
+    <message>
+        <source>No connection to the device: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s values have not been read yet: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -812,6 +827,14 @@ computer time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: from %2 s to %3 s ADEV goes as τ^%4 (%5); lowest ADEV %6 at τ = %7 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: lowest ADEV %2 at τ = %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export CSV</source>
         <translation type="unfinished"></translation>
     </message>
@@ -829,14 +852,6 @@ computer time</source>
     </message>
     <message>
         <source>Writing %1...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: from %2 s to %3 s ADEV goes as τ^%4 (%5); lowest ADEV %6 at τ = %7 s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: lowest ADEV %2 at τ = %3 s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -876,6 +891,16 @@ computer time</source>
     </message>
     <message>
         <source>Loading failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded, %1 of %2 records missing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will erase the journal in the device.
+
+Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1430,6 +1455,10 @@ Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The device does not answer: the values shown are out of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>History</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1625,6 +1654,10 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every PID factor needs a value: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2015,10 +2048,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Initial signal estimation, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Synchronization OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2040,6 +2069,18 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>UNAVAILABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial signal estimation, %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reply from the device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Analyse ports at every program start</source>
-        <translation>Проверять порты при каждом запуске</translation>
+        <translation>Опрашивать порты при каждом запуске</translation>
     </message>
     <message>
         <source>Close</source>
@@ -393,6 +393,10 @@
         <source>1PPS delay is %1 ns</source>
         <translation>Задержка 1PPS %1 нс</translation>
     </message>
+    <message>
+        <source>No connection to the device, commands not sent: %1</source>
+        <translation>Нет связи с устройством, команды не отправлены: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigNote</name>
@@ -429,7 +433,7 @@
     </message>
     <message>
         <source>Analyse ports at every program start</source>
-        <translation>Проверять порты при каждом запуске</translation>
+        <translation>Опрашивать порты при каждом запуске</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -446,6 +450,17 @@
     <message>
         <source>Connect</source>
         <translation>Подключить</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPage</name>
+    <message>
+        <source>No connection to the device: nothing was sent.</source>
+        <translation>Нет связи с устройством: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s values have not been read yet: nothing was sent.</source>
+        <translation>Значения устройства ещё не прочитаны: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -886,6 +901,18 @@ Would you like to create it?</source>
         <translation>Папка %1 не существует. 
 Создать её?</translation>
     </message>
+    <message>
+        <source>Loaded, %1 of %2 records missing!</source>
+        <translation>Загружено, нет %1 из %2 записей!</translation>
+    </message>
+    <message>
+        <source>This action will erase the journal in the device.
+
+Are you sure you want to continue?</source>
+        <translation>Журнал в устройстве будет стёрт.
+
+Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -1310,7 +1337,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Time offset to external 1PPS (ns):</source>
-        <translation>Сдвиг от внешнего 1PPS (нс):</translation>
+        <translation>Сдвиг от внешнего 1PPS, нс:</translation>
     </message>
     <message>
         <source>Control</source>
@@ -1386,7 +1413,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>FLL state</source>
-        <translation>Состояние ФАПЧ</translation>
+        <translation>Состояние ЧАП</translation>
     </message>
     <message>
         <source>Graphs</source>
@@ -1402,7 +1429,7 @@ Would you like to create it?</source>
     </message>
     <message>
         <source>Show log</source>
-        <translation>Показать сообщения</translation>
+        <translation>Показывать сообщения</translation>
     </message>
     <message>
         <source>User guide</source>
@@ -1475,6 +1502,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>History</source>
         <translation>История</translation>
+    </message>
+    <message>
+        <source>The device does not answer: the values shown are out of date.</source>
+        <translation>Устройство не отвечает: показанные значения устарели.</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1672,10 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Every PID factor needs a value: nothing was sent.</source>
+        <translation>Нужны все три коэффициента ПИД: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -1864,11 +1899,11 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>SWITCHING mode</source>
-        <translation>Режим ПЕРЕКЛЮЧЕНИЯ</translation>
+        <translation>Режим РЕЗЕРВИРОВАНИЯ</translation>
     </message>
     <message>
         <source>AVERAGING mode</source>
-        <translation>Режим УСРЕДНЕНИЯ</translation>
+        <translation>Режим СУММИРОВАНИЯ</translation>
     </message>
     <message>
         <source>Master</source>
@@ -2016,11 +2051,11 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <name>StatusDisplay</name>
     <message>
         <source>SWITCHING mode</source>
-        <translation>Режим ПЕРЕКЛЮЧЕНИЯ</translation>
+        <translation>Режим РЕЗЕРВИРОВАНИЯ</translation>
     </message>
     <message>
         <source>AVERAGING mode</source>
-        <translation>Режим УСРЕДНЕНИЯ</translation>
+        <translation>Режим СУММИРОВАНИЯ</translation>
     </message>
     <message>
         <source>No connection</source>
@@ -2028,11 +2063,7 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Initial signal estimation</source>
-        <translation>Начальная оценка сигналов</translation>
-    </message>
-    <message>
-        <source>Initial signal estimation, </source>
-        <translation>Начальная оценка сигналов, </translation>
+        <translation>Оценка сигналов</translation>
     </message>
     <message>
         <source>Synchronization OK</source>
@@ -2057,6 +2088,18 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>UNAVAILABLE</source>
         <translation>НЕДОСТУПЕН</translation>
+    </message>
+    <message>
+        <source>Initial signal estimation, %1 s</source>
+        <translation>Оценка сигналов, %1 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>No reply from the device</source>
+        <translation>Устройство не отвечает</translation>
     </message>
 </context>
 <context>

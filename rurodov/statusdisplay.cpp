@@ -19,12 +19,21 @@ void StatusDisplay::setCell(QLineEdit *cell, const QString &text, const QPalette
         cell->setPalette(palette);
 }
 
+void StatusDisplay::setLabelPalette(QLabel *label, const QPalette &palette)
+{
+    if (label->palette() != palette)
+        label->setPalette(palette);
+}
+
 void StatusDisplay::setValueLabels(int channel, const QPalette &palette)
 {
-    for (QLabel *label : {w.fave[channel], w.avar[channel]}) {
-        if (label->palette() != palette)
-            label->setPalette(palette);
-    }
+    setLabelPalette(w.fave[channel], palette);
+    setLabelPalette(w.avar[channel], palette);
+}
+
+QList<QLabel *> StatusDisplay::valueLabels() const
+{
+    return {w.offset, w.drift, w.offset1PPS};
 }
 
 void StatusDisplay::setOverall(const QString &text, const QPalette &palette)
@@ -53,6 +62,7 @@ void StatusDisplay::showInitialState()
 
 void StatusDisplay::showDetect()
 {
+    m_stale = false;
     const DETECT record = m_link->detectRecord();
     for (int i = 0; i < 4; ++i) {
         const bool detected = (record.detect[i] & 0x00FF) != 0;
@@ -81,6 +91,7 @@ void StatusDisplay::showDetect()
 
 void StatusDisplay::showCmdState()
 {
+    m_stale = false;
     const ADJ_CMD_STATE record = m_link->adjCmdStateRecord();
     const DETECT detect = m_link->detectRecord();
 
@@ -89,9 +100,7 @@ void StatusDisplay::showCmdState()
         if (record.initEstimation != 0) {
             if (!w.overall->text().contains(tr("Initial signal estimation")))
                 emit initSignalEstIsON(true);
-            setOverall(tr("Initial signal estimation, ") + QString::number(record.initEstimation / 100)
-                           + QStringLiteral(" s"),
-                       m_palettes.progress);
+            setOverall(tr("Initial signal estimation, %1 s").arg(record.initEstimation / 100), m_palettes.progress);
         } else if (w.overall->text() != tr("Synchronization OK")) {
             setOverall(tr("Synchronization OK"), m_palettes.ok);
             emit initSignalEstIsON(false);
@@ -122,19 +131,20 @@ void StatusDisplay::showCmdState()
         codes[i] = code;
         QLineEdit *cell = w.stat[i];
         switch (code) {
-        case 0:
-            if (cell->text() != QLatin1String("-") && channelErrorLatch[i] == 0) {
-                setCell(cell, QStringLiteral("-"), m_palettes.idle);
-                lastChannelStatus[i] = 0;
-            }
-            if (cell->text() != QLatin1String("E") && channelErrorLatch[i] == 1) {
-                setCell(cell, QStringLiteral("E"), m_palettes.alarm);
+        case 0: {
+            // A cell shown stale gets its colour back as well.
+            const bool error = channelErrorLatch[i] == 1;
+            const QString text = error ? QStringLiteral("E") : QStringLiteral("-");
+            const QPalette &palette = error ? m_palettes.alarm : m_palettes.idle;
+            if (cell->text() != text || cell->palette() != palette) {
+                setCell(cell, text, palette);
                 lastChannelStatus[i] = 0;
             }
             if (w.name[i]->palette() != m_palettes.idle)
                 w.name[i]->setPalette(m_palettes.idle);
             setValueLabels(i, m_palettes.dimLabel);
             break;
+        }
         case 1:
             if (channelErrorLatch[i] == 1)
                 setCell(cell, QStringLiteral("E"), m_palettes.alarm);
@@ -149,8 +159,7 @@ void StatusDisplay::showCmdState()
             lastChannelStatus[i] = 3;
             break;
         case 5:
-            setCell(cell, QString::number(record.chanEstimation[i] / 100) + QStringLiteral(" s"),
-                    m_palettes.progress);
+            setCell(cell, tr("%1 s").arg(record.chanEstimation[i] / 100), m_palettes.progress);
             setValueLabels(i, m_palettes.normalLabel);
             lastChannelStatus[i] = 5;
             break;
@@ -202,7 +211,10 @@ void StatusDisplay::retranslateMode()
 
 void StatusDisplay::showAdjState()
 {
+    m_stale = false;
     const ADJ_STATE record = m_link->adjStateRecord();
+    setLabelPalette(w.offset, m_palettes.normalLabel);
+    setLabelPalette(w.drift, m_palettes.normalLabel);
     w.offset->setText(QString::number(record.Offset, 'g', 6));
     w.drift->setText(QString::number(record.Trend, 'g', 6));
     for (int i = 0; i < 4; ++i)
@@ -213,6 +225,7 @@ void StatusDisplay::showAdjState()
 
 void StatusDisplay::showVarStruct()
 {
+    m_stale = false;
     const VAR_STRUCT record = m_link->varStructRecord();
     for (int i = 0; i < 4; ++i)
         w.avar[i]->setText(QString::number(record.adev[i], 'g', 3));
@@ -220,7 +233,8 @@ void StatusDisplay::showVarStruct()
 
 void StatusDisplay::show1ppsOffset()
 {
-    const PpsControlInfo pps = m_link->ppsControl_info;
+    const PpsControlInfo pps = m_link->requestCopy(m_link->ppsControl_info);
+    setLabelPalette(w.offset1PPS, m_palettes.normalLabel);
     if (pps.status[1] == 0) {
         w.offset1PPS->setText(tr("UNAVAILABLE"));
         return;
@@ -230,22 +244,45 @@ void StatusDisplay::show1ppsOffset()
     w.offset1PPS->setText(QString::number(shown));
 }
 
+bool StatusDisplay::showStale()
+{
+    if (m_stale)
+        return false;
+    m_stale = true;
+    for (int i = 0; i < 4; ++i) {
+        for (QLineEdit *cell : {w.name[i], w.stat[i]}) {
+            if (cell->palette() != m_palettes.idle)
+                cell->setPalette(m_palettes.idle);
+        }
+        setValueLabels(i, m_palettes.dimLabel);
+    }
+    for (QLabel *label : valueLabels())
+        setLabelPalette(label, m_palettes.dimLabel);
+    setOverall(tr("No reply from the device"), m_palettes.idle);
+    return true;
+}
+
+// Without a connection nothing of the device is known: roles, countdowns and
+// values go, not only their colours.
 void StatusDisplay::showDisconnected()
 {
     for (int i = 0; i < 4; ++i) {
-        if (w.stat[i]->palette() != m_palettes.idle)
-            w.stat[i]->setPalette(m_palettes.idle);
         if (w.name[i]->palette() != m_palettes.idle)
             w.name[i]->setPalette(m_palettes.idle);
+        setCell(w.stat[i], QStringLiteral("-"), m_palettes.idle);
+        w.fave[i]->clear();
+        w.avar[i]->clear();
+        setValueLabels(i, m_palettes.dimLabel);
+        lastChannelStatus[i] = 0;
+        channelErrorLatch[i] = 0;
     }
+    for (QLabel *label : valueLabels())
+        label->clear();
+    w.mode->clear();
     setOverall(tr("No connection"), m_palettes.idle);
 }
 
 void StatusDisplay::showPaused()
 {
     showDisconnected();
-    for (int i = 0; i < 4; ++i) {
-        setCell(w.stat[i], QStringLiteral("-"), m_palettes.idle);
-        setValueLabels(i, m_palettes.dimLabel);
-    }
 }

@@ -109,10 +109,17 @@ private slots:
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("RurodovTarvo v.2.23.06.113. ")));
             window.close();
         }
-        // Start and end are in the message log of the day.
-        QFile log(root.filePath("log/") + QDate::currentDate().toString("yyyyMMdd") + ".log");
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QByteArray text = log.readAll();
+        // Start and end are in the message log of the day (of the two days,
+        // when midnight came between them).
+        const QDir logs(root.filePath("log"));
+        const QStringList days = logs.entryList({QStringLiteral("????????.log")}, QDir::Files, QDir::Name);
+        QVERIFY(!days.isEmpty() && days.size() <= 2);
+        QByteArray text;
+        for (const QString &day : days) {
+            QFile log(logs.filePath(day));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            text += log.readAll();
+        }
         QVERIFY(text.contains(" Program started.\n"));
         QVERIFY(text.contains(" Program is closed.\n"));
         AppPaths::setAppDirForTesting(QString());

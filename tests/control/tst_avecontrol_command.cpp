@@ -60,11 +60,14 @@ class TestAveControlCommand : public QObject
             all << newLine(channel)->text();
         return all;
     }
-    // Shown with the device's AVE as given; the reads of showing forgotten.
+    // Shown with the device's AVE as given, and the link's answer to the
+    // reads of showing; those reads forgotten.
     void showWithDevice(bool enabled)
     {
         m_ave.deviceAveEnabled = enabled ? 1 : 0;
         m_page->myShow();
+        const float *ave = m_ave.currentAve;
+        m_page->updateCurrentAVE(ave[0], ave[1], ave[2], ave[3]);
         m_sent.clear();
     }
 
@@ -139,6 +142,9 @@ private slots:
         m_page->myShow();
         QCOMPARE(numbers(), (QList<int>{COMMAND_GET_AVE_ENABLED, COMMAND_GET_AVE}));
         QCOMPARE(newTexts(), (QStringList{"0", "0", "0", "0"}));
+        // The values show when the link has read them, not before.
+        QCOMPARE(child<QLineEdit>("actualAVE_chan4_line")->text(), QStringLiteral("0"));
+        m_page->updateCurrentAVE(0, 0, 0, 4e-13f);
         QCOMPARE(child<QLineEdit>("actualAVE_chan4_line")->text(), QString::number(4e-13f, 'g', 6));
         QCOMPARE(enabledBox()->isChecked(), deviceEnabled);
         QCOMPARE(child<QGroupBox>("channels_groupBox")->isEnabled(), deviceEnabled);
@@ -153,6 +159,33 @@ private slots:
 
         m_page->close();
         QVERIFY(!m_page->isRefreshing());
+    }
+
+    // The values are compared with the device's: before they have been read
+    // OK sends nothing. With the link down nothing is read or sent.
+    void okWaitsForTheDeviceAndTheLink()
+    {
+        m_page->myShow();
+        m_sent.clear();
+        enter({"1e-12", "0", "0", "0"});
+        {
+            MessageBoxCatcher boxes;
+            pressOk();
+            QCOMPARE(boxes.texts(), QStringList{"The device's values have not been read yet: nothing was sent."});
+        }
+        QVERIFY(m_sent.isEmpty());
+
+        bool up = false;
+        m_page->setLinkAccess(LinkAccess(nullptr, [&up] { return up; }));
+        m_page->updateCurrentAVE(0, 0, 0, 0);
+        m_page->update_AVE_curValues();
+        {
+            MessageBoxCatcher boxes;
+            pressOk();
+            QCOMPARE(boxes.texts(), QStringList{"No connection to the device: nothing was sent."});
+        }
+        QVERIFY(m_sent.isEmpty());
+        m_page->setLinkAccess(LinkAccess());
     }
 
     void checkBoxSwitchesTheChannels()

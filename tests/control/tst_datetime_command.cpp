@@ -193,6 +193,7 @@ private slots:
         m_clock.local = local(computer);
         m_date = storedDays;
         m_time = storedSeconds;
+        m_page->newTimeDifferenceIsReady(); // the device clock has been read
         m_page->myShow();
 
         child<QPushButton>("changeDateTime_pBtn")->click();
@@ -260,6 +261,7 @@ private slots:
     void enteredDateSurvivesTheShiftBoxes()
     {
         m_clock.local = local("30.01.2024 10:00:00");
+        m_page->newTimeDifferenceIsReady();
         m_page->myShow();
         child<QPushButton>("changeDateTime_pBtn")->click();
         child<QRadioButton>("enter_date_rBtn")->click();
@@ -267,6 +269,20 @@ private slots:
         child<QRadioButton>("enter_shift_rBtn")->click();
         okButton()->click();
         QCOMPARE(m_date, 29);
+        QCOMPARE(m_time, 0);
+    }
+
+    // The shift goes out as a difference to the device's own: before its
+    // clock has been read OK sends nothing and says why.
+    void okWaitsForTheDeviceClock()
+    {
+        m_page->myShow();
+        child<QPushButton>("changeDateTime_pBtn")->click();
+        enterShift({0, 0, 0, 1, 0, 0});
+        MessageBoxCatcher boxes;
+        okButton()->click();
+        QVERIFY(m_sent.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{"The device's values have not been read yet: nothing was sent."});
         QCOMPARE(m_time, 0);
     }
 

@@ -42,7 +42,7 @@ private slots:
         m_newLimit = 2e-12;
         m_currentLimit = 0;
         m_sent.clear();
-        m_page = new FREQDIFFlim_command(&m_newLimit, &m_currentLimit);
+        m_page = new FREQDIFFlim_command(&m_newLimit);
         connect(m_page, &FREQDIFFlim_command::sendCommand, this,
                 [this](int number) { m_sent.append({number, m_newLimit}); });
     }
@@ -124,7 +124,7 @@ private slots:
     void currentLimitFromTheDevice()
     {
         m_currentLimit = 1.5e-11f;
-        m_page->updateCurrentLimit();
+        m_page->updateCurrentLimit(m_currentLimit);
         QCOMPARE(child<QLineEdit>("fDiffLim_curValue_line")->text(), QString::number(1.5e-11f, 'g', 6));
     }
 };

@@ -62,7 +62,7 @@ private slots:
         m_answerYes = true;
         m_opened.clear();
         m_page = new JOURNAL_command(&m_linkFolder);
-        m_page->setFolderQuestion([this](const QString &text) {
+        m_page->setQuestion([this](const QString &text) {
             m_questions << text;
             return m_answerYes;
         });
@@ -79,7 +79,9 @@ private slots:
     void formAtCreation()
     {
         QCOMPARE(m_page->size(), QSize(585, 415));
-        QCOMPARE(location()->text(), QDir::currentPath());
+        // The page starts on the link's folder, not the working directory.
+        QCOMPARE(location()->text(), QStringLiteral("/nowhere/log"));
+        QCOMPARE(m_page->folder(), QStringLiteral("/nowhere/log"));
         QCOMPARE(bar()->maximum(), 700);
         QCOMPARE(bar()->format(), QStringLiteral("%p%"));
         QVERIFY(!bar()->isVisible());
@@ -153,17 +155,20 @@ private slots:
         QTest::addColumn<QList<int>>("records");   // setNumberOfJournalRec
         QTest::addColumn<QList<int>>("ready");     // setNumberOfReadyRec, after all records reports
         QTest::addColumn<bool>("failed");          // historyDownloadFailed at the end
+        QTest::addColumn<int>("missing");          // historyRecordsMissing at the end, when not 0
         QTest::addColumn<QString>("text");         // empty: still downloading
         QTest::addColumn<QString>("colour");
         QTest::addColumn<bool>("openShown");
-        QTest::newRow("25 records") << QList<int>{25} << QList<int>{5, 10, 25} << false
+        QTest::newRow("25 records") << QList<int>{25} << QList<int>{5, 10, 25} << false << 0
                                     << "Successfully loaded!" << "green" << true;
-        QTest::newRow("part way") << QList<int>{25} << QList<int>{5, 10, 24} << false << "" << "" << false;
-        QTest::newRow("empty journal") << QList<int>{0} << QList<int>{0} << false << "No records in the history"
+        QTest::newRow("part way") << QList<int>{25} << QList<int>{5, 10, 24} << false << 0 << "" << "" << false;
+        QTest::newRow("records missing") << QList<int>{25} << QList<int>{5, 25} << false << 20
+                                         << "Loaded, 20 of 25 records missing!" << "red" << true;
+        QTest::newRow("empty journal") << QList<int>{0} << QList<int>{0} << false << 0 << "No records in the history"
                                        << "black" << false;
-        QTest::newRow("first exchange failed") << QList<int>{0} << QList<int>{0} << true << "Loading failed!"
+        QTest::newRow("first exchange failed") << QList<int>{0} << QList<int>{0} << true << 0 << "Loading failed!"
                                                << "red" << false;
-        QTest::newRow("negative count ignored") << QList<int>{-1, 3} << QList<int>{3} << false
+        QTest::newRow("negative count ignored") << QList<int>{-1, 3} << QList<int>{3} << false << 0
                                                 << "Successfully loaded!" << "green" << true;
     }
     void endings()
@@ -171,6 +176,7 @@ private slots:
         QFETCH(QList<int>, records);
         QFETCH(QList<int>, ready);
         QFETCH(bool, failed);
+        QFETCH(int, missing);
         QFETCH(QString, text);
         QFETCH(QString, colour);
         QFETCH(bool, openShown);
@@ -182,6 +188,8 @@ private slots:
             m_page->setNumberOfReadyRec(count);
         if (failed)
             m_page->historyDownloadFailed();
+        if (missing > 0)
+            m_page->historyRecordsMissing(missing, records.last());
 
         QCOMPARE(button("jour_openFile_pBtn")->isVisible(), openShown);
         if (text.isEmpty()) {
@@ -210,17 +218,29 @@ private slots:
         QCOMPARE(m_opened, QList<QUrl>{QUrl("file:///tmp/journals/second.txt")});
     }
 
-    void clearSendsAtOnce()
+    // Clearing erases the device's journal: only after a Yes.
+    void clearAsksFirst_data()
     {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::newRow("yes") << true << QList<int>{COMMAND_CLEAR_HISTORY};
+        QTest::newRow("cancel") << false << QList<int>{};
+    }
+    void clearAsksFirst()
+    {
+        QFETCH(bool, yes);
         QTemporaryDir root;
         download(root.path());
         m_page->setNumberOfJournalRec(1);
         m_page->setNumberOfReadyRec(1);
         m_sent.clear();
+        m_answerYes = yes;
         button("jour_clear_pBtn")->click();
-        QCOMPARE(m_sent, QList<int>{COMMAND_CLEAR_HISTORY});
-        QVERIFY(!result()->isVisible());
-        QVERIFY(!button("jour_openFile_pBtn")->isVisible());
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY2(m_questions[0].contains("erase the journal"), qPrintable(m_questions[0]));
+        QTEST(m_sent, "sent");
+        QCOMPARE(result()->isVisible(), !yes);
+        QCOMPARE(button("jour_openFile_pBtn")->isVisible(), !yes);
     }
 
     void showingHidesTheLastResultAndShowsTheFolder()

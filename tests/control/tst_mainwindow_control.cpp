@@ -1,9 +1,12 @@
 // The main window's way into the control window: the Control button, the
 // "Control" menu entries, the commands and notifications between the device
-// link and the pages, and the control window's configuration keys.
+// link and the pages, and the control window's configuration keys. The link
+// here never connects (its port does not exist): the pages send nothing.
 
 #include "apppaths.h"
 #include "commands.h"
+#include "controltesthelpers.h"
+#include "journal_command.h"
 #include "comthread.h"
 #include "mainwindow.h"
 #include "offset_command.h"
@@ -52,9 +55,6 @@ private slots:
         ini.setValue("Control_settings/PathToSaveJournal", m_root->filePath("journal"));
         ini.sync();
         m_window = new MainWindow;
-        // The link never connects to the missing port, so the queue keeps
-        // what the windows put into it.
-        takeQueue();
     }
     void cleanup()
     {
@@ -76,10 +76,8 @@ private slots:
         button->click();
         QCOMPARE(link()->timeDifference, 0);
         QCOMPARE(link()->dateDifference, 0);
-        // The button's clock read, then the window's: 1PPS offset, regulator,
-        // clock.
-        QCOMPARE(takeQueue(), (QList<int>{COMMAND_GET_DATETIME, COMMAND_GET_1PPS_OFFSET, COMMAND_GET_REGULATOR,
-                                          COMMAND_GET_DATETIME}));
+        // The window's reads (1PPS offset, regulator, clock) wait for a link.
+        QCOMPARE(takeQueue(), QList<int>{});
         QVERIFY(control()->isVisible());
         QCOMPARE(control()->currentRow(), int(Settings::ModeRow));
         QCOMPARE(control()->pos(), QPoint(140, 90));
@@ -110,23 +108,25 @@ private slots:
         QVERIFY(control()->isVisible());
         QCOMPARE(control()->currentRow(), row);
         QVERIFY(control()->rowPage(row)->isVisible());
-        // Unlike the button, the menu keeps the stored clock difference; the
-        // window reads the clock itself.
+        // Unlike the button, the menu keeps the stored clock difference.
         QCOMPARE(link()->timeDifference, 3600);
-        QCOMPARE(takeQueue().mid(0, 3), (QList<int>{COMMAND_GET_1PPS_OFFSET, COMMAND_GET_REGULATOR,
-                                                    COMMAND_GET_DATETIME}));
+        QCOMPARE(takeQueue(), QList<int>{});
     }
 
-    void pageCommandsReachTheQueue()
+    // A page's OK without a link: nothing queued, nothing written, and the
+    // operator is told.
+    void pageCommandsRefusedWithoutALink()
     {
         action("actionOffset_Correction")->trigger();
-        takeQueue();
         auto *entry = control()->findChild<QLineEdit *>("freq_newOffset_line");
         entry->setText("-2,5e-12");
+        MessageBoxCatcher boxes;
         control()->findChild<OFFSET_command *>()->findChild<QDialogButtonBox *>("freq_btnBox")
             ->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(takeQueue(), QList<int>{COMMAND_FREQ_OFFSET});
-        QCOMPARE(link()->freq_newOffset, -2.5e-12);
+        QCOMPARE(boxes.texts(), QStringList{"No connection to the device: nothing was sent."});
+        QCOMPARE(takeQueue(), QList<int>{});
+        QCOMPARE(link()->freq_newOffset, 0.0);
+        QCOMPARE(entry->text(), QStringLiteral("-2,5e-12"));
     }
 
     void connectionAsksForTheDeviceThroughTheControlWindow()
@@ -135,7 +135,6 @@ private slots:
         m_window->on_connected();
         QCOMPARE(relayed.size(), 1);
         QCOMPARE(relayed[0][0].toInt(), int(COMMAND_GET_DEVICE_INFO));
-        QCOMPARE(takeQueue(), QList<int>{COMMAND_GET_DEVICE_INFO});
     }
 
     void notificationsReachTheWindow()
@@ -151,7 +150,9 @@ private slots:
         QCOMPARE(estimation.size(), 1);
         QCOMPARE(control()->findChild<QLineEdit *>("freq_curOffset_line")->text(), QStringLiteral("1"));
 
-        QSignalSpy limit(control(), &Settings::updateCurrentFreqLimit);
+        QSignalSpy limit(control(), &Settings::updateRFDEGlimit);
+        QSignalSpy ave(control(), &Settings::updateCurrentAVE);
+        QSignalSpy missing(control(), &Settings::historyRecordsMissing);
         QSignalSpy pid(control(), &Settings::updateCurrentPID);
         QSignalSpy time(control(), &Settings::newTimeDifferenceIsReady);
         QSignalSpy pps(control(), &Settings::currentOffset_1PPS_isReady);
@@ -160,7 +161,9 @@ private slots:
         QSignalSpy file(control(), &Settings::historyFileIsReady);
         QSignalSpy iteration(control(), &Settings::updateSmartControlIteration);
         QSignalSpy failed(control(), &Settings::historyDownloadFailed);
-        emit link()->updateCurrentFreqLimit();
+        emit link()->updateRFDEGlimit(2e-11f);
+        emit link()->updateCurrentAVE(1e-12f, 0, 0, 0);
+        emit link()->historyRecordsMissing(3, 10);
         emit link()->updatePID(0.2f, 0.3f, 0.0f);
         emit link()->newTimeDifferenceIsReady();
         emit link()->currentOffset_1PPS_isReady();
@@ -170,6 +173,9 @@ private slots:
         emit link()->updateSmartControlIteration(3);
         emit link()->historyDownloadFailed();
         QTRY_COMPARE(limit.size(), 1);
+        QCOMPARE(limit[0][0].toFloat(), 2e-11f);
+        QTRY_COMPARE(ave.size(), 1);
+        QTRY_COMPARE(missing.size(), 1);
         QTRY_COMPARE(pid.size(), 1);
         QCOMPARE(pid[0][1].toFloat(), 0.3f);
         QTRY_COMPARE(time.size(), 1);
@@ -193,6 +199,22 @@ private slots:
         QCOMPARE(ini.value("Windows_position/Control_Window_x").toInt(), 300);
         QCOMPARE(ini.value("Windows_position/Control_Window_y").toInt(), 200);
         QCOMPARE(ini.value("Control_settings/PathToSaveJournal").toString(), m_root->filePath("journal"));
+    }
+
+    // Without a configured folder, journals go into the log folder (never the
+    // working directory).
+    void journalFolderDefaultsToTheLogFolder()
+    {
+        delete m_window;
+        {
+            QSettings ini(m_root->filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+            ini.remove("Control_settings/PathToSaveJournal");
+        }
+        m_window = new MainWindow;
+        m_window->findChild<QPushButton *>("pushButtonControl")->click();
+        const QString logFolder = QDir(AppPaths::logDir()).absolutePath();
+        QCOMPARE(control()->findChild<JOURNAL_command *>()->folder(), logFolder);
+        QCOMPARE(control()->findChild<QLineEdit *>("jour_location_lineEdit")->text(), logFolder);
     }
 
     // A session that never opens the control window keeps its settings.

@@ -30,7 +30,7 @@ class TestOffsetCommand : public QObject
     PhaseControlInfo m_phase;
     double m_freq = 0;
     double m_drift = 0;
-    FixedClock m_clock;
+    bool m_linkUp = true;
     OFFSET_command *m_page = nullptr;
     // Each command with the request fields as they stood when it went out.
     struct Sent {
@@ -82,9 +82,10 @@ private slots:
         m_phase = PhaseControlInfo();
         m_freq = 2.5e-13;
         m_drift = -1.25e-17;
-        m_clock.local = QDateTime(QDate(2026, 3, 29), QTime(1, 59, 58), Qt::LocalTime);
         m_sent.clear();
-        m_page = new OFFSET_command(&m_phase, &m_freq, &m_drift, &m_clock);
+        m_linkUp = true;
+        m_page = new OFFSET_command(&m_phase, &m_freq, &m_drift);
+        m_page->setLinkAccess(LinkAccess(nullptr, [this] { return m_linkUp; }));
         connect(m_page, &OFFSET_command::sendCommand, this,
                 [this](int number) { m_sent.append({number, m_phase, m_freq, m_drift}); });
         m_page->show();
@@ -175,7 +176,6 @@ private slots:
         QCOMPARE(m_sent[0].command, int(COMMAND_PHASE_OFFSET));
         QCOMPARE(m_sent[0].phase.phase, picoseconds);
         QCOMPARE(m_sent[0].phase.timerInterval, seconds);
-        QCOMPARE(m_sent[0].phase.endTime, m_clock.currentUtc().addSecs(seconds));
         QCOMPARE(phaseBox()->value(), 0);
         QVERIFY(phaseLabel()->isHidden());
         QVERIFY(!ok("phase_btnBox")->isEnabled());
@@ -282,6 +282,41 @@ private slots:
             QCOMPARE(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
             if (!message.isEmpty())
                 QCOMPARE(boxes.boxes[0].title, QStringLiteral("RurodovTarvo"));
+        }
+    }
+
+    // With the link down OK sends nothing, says so, and leaves the tab as it
+    // was: the current value is not replaced by the refused one.
+    void refusedWhileTheLinkIsDown_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("phase") << "phase";
+        QTest::newRow("frequency") << "freq";
+        QTest::newRow("drift") << "drift";
+    }
+    void refusedWhileTheLinkIsDown()
+    {
+        QFETCH(QString, tab);
+        const QString currentBefore = child<QLineEdit>("freq_curOffset_line")->text();
+        const QString driftBefore = child<QLineEdit>("drift_curOffset_line")->text();
+        if (tab == QLatin1String("phase"))
+            explainPhase(5, 0);
+        else
+            type(child<QLineEdit>(tab + "_newOffset_line"), "3e-12");
+        m_linkUp = false;
+        MessageBoxCatcher boxes;
+        ok(tab + "_btnBox")->click();
+        QVERIFY(m_sent.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{"No connection to the device: nothing was sent."});
+        QCOMPARE(m_phase.timerInterval, 0);
+        QCOMPARE(m_freq, 2.5e-13);
+        QCOMPARE(m_drift, -1.25e-17);
+        QCOMPARE(child<QLineEdit>("freq_curOffset_line")->text(), currentBefore);
+        QCOMPARE(child<QLineEdit>("drift_curOffset_line")->text(), driftBefore);
+        if (tab == QLatin1String("phase")) {
+            // The explained step stays ready for a later OK.
+            QVERIFY(ok("phase_btnBox")->isEnabled());
+            QCOMPARE(phaseBox()->value(), 5);
         }
     }
 

@@ -60,6 +60,9 @@ private slots:
     {
         auto *page = control()->findChild<PID_coef_command *>();
         QVERIFY(page);
+        // Opened from the menu, the page has the device's factors read first.
+        control()->myShow_PID();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->findChild<QLineEdit *>("proportion_current_line")->text().isEmpty(), 5000);
         page->findChild<QDoubleSpinBox *>("proportion_new_dSpinBox")->setValue(0.5);
         page->findChild<QDoubleSpinBox *>("integral_new_dSpinBox")->setValue(0.1);
         page->findChild<QDoubleSpinBox *>("diff_new_dSpinBox")->setValue(0.0);
@@ -74,6 +77,9 @@ private slots:
     {
         auto *page = control()->findChild<SCONTROL_command *>();
         QVERIFY(page);
+        // The plan starts from the device's offset, known from its first
+        // adjustment record.
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QLineEdit *>("sm_freqCurOffset_line")->text() != "0", 10000);
         page->findChild<QLineEdit *>("sm_freqNewOffset_line")->setText("3e-13");
         page->findChild<QSpinBox *>("sm_phaseNewOffset_sBox")->setValue(0);
         auto *interval = page->findChild<QSpinBox *>("sm_timeInterval_sBox");
@@ -94,6 +100,9 @@ private slots:
     {
         auto *page = control()->findChild<AVECONTROL_command *>();
         QVERIFY(page);
+        control()->myShow();
+        control()->on_menu_tabWidget_cellClicked(Settings::AveRow);
+        QTRY_VERIFY_WITH_TIMEOUT(page->deviceValuesRead(), 5000);
         auto *enable = page->findChild<QCheckBox *>("enabledAVE_chBox");
         if (!enable->isChecked())
             enable->click();

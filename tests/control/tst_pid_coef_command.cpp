@@ -1,6 +1,7 @@
 // The PID factors page.
 
 #include "commands.h"
+#include "controltesthelpers.h"
 #include "pid_coef_command.h"
 
 #include <QDoubleSpinBox>
@@ -80,6 +81,7 @@ private slots:
         QFETCH(double, p);
         QFETCH(double, i);
         QFETCH(double, d);
+        m_page->updateCurrentPID(0.2f, 0.2f, 0.0f); // command 22 answered
         enter(p, i, d);
         click("ok_pBtn");
         const QVector<float> factors{float(p), float(i), float(d)};
@@ -91,7 +93,8 @@ private slots:
             QVERIFY(b->cleanText().isEmpty());
     }
 
-    // After OK or Cancel the boxes are empty; OK then has no factors to send.
+    // After OK or Cancel the boxes are empty; OK then has no factors to send
+    // and says so.
     void emptyBoxesSendNothing_data()
     {
         QTest::addColumn<QString>("clearedBy");
@@ -101,16 +104,46 @@ private slots:
     void emptyBoxesSendNothing()
     {
         QFETCH(QString, clearedBy);
+        m_page->updateCurrentPID(0.2f, 0.2f, 0.0f);
         enter(0.5, 0.1, 0.2);
         click(qPrintable(clearedBy));
         m_sent.clear();
+        MessageBoxCatcher boxes;
         click("ok_pBtn");
         QVERIFY(m_sent.isEmpty());
         // One factor given again is not enough.
-        boxes()[0]->findChild<QLineEdit *>()->setText("0.3");
-        boxes()[0]->interpretText();
+        this->boxes()[0]->findChild<QLineEdit *>()->setText("0.3");
+        this->boxes()[0]->interpretText();
         click("ok_pBtn");
         QVERIFY(m_sent.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList({"Every PID factor needs a value: nothing was sent.", "Every PID factor needs a value: nothing was sent."}));
+    }
+
+    // The boxes start without the device's factors: OK sends nothing and
+    // says why until command 22 has filled them.
+    void firstOkWaitsForTheDevice()
+    {
+        for (QDoubleSpinBox *b : boxes())
+            QVERIFY(b->cleanText().isEmpty());
+        MessageBoxCatcher messages;
+        click("ok_pBtn");
+        QVERIFY(m_sent.isEmpty());
+        QCOMPARE(messages.texts(), QStringList{"The device's values have not been read yet: nothing was sent."});
+    }
+
+    // Command 22 fills the empty boxes with the device's factors; a box the
+    // operator has filled keeps its value.
+    void deviceFactorsFillTheEmptyBoxes()
+    {
+        boxes()[1]->findChild<QLineEdit *>()->setText("1.5");
+        boxes()[1]->interpretText();
+        m_page->updateCurrentPID(0.3f, 0.7f, 0.1f);
+        QCOMPARE(boxes()[0]->value(), 0.3);
+        QCOMPARE(boxes()[1]->value(), 1.5);
+        QCOMPARE(boxes()[2]->value(), 0.1);
+        click("ok_pBtn");
+        QCOMPARE(m_sent.size(), 2);
+        QCOMPARE(m_sent[0].second, (QVector<float>{0.3f, 1.5f, 0.1f}));
     }
 
     void currentFactorsShown()

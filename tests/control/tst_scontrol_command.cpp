@@ -55,6 +55,8 @@ private slots:
         m_sent.clear();
         m_page = new SCONTROL_command(&m_smart, &m_freqNewOffset);
         connect(m_page, &SCONTROL_command::sendCommand, this, [this](int number) { m_sent << number; });
+        // The device's offset, as the first adjustment record reports it.
+        m_page->set_smartControl_curValues(0.0f, 0.0f);
     }
     void cleanup()
     {
@@ -233,6 +235,38 @@ private slots:
         QVERIFY(!button("ok_pBtn")->isEnabled());
         QVERIFY(!button("cancel_pBtn")->isEnabled());
         QVERIFY(button("sm_apply_pBtn")->isEnabled());
+    }
+
+    // The plan starts from the device's offset: before it has been reported,
+    // OK sends nothing; nor while the link is down.
+    void okWaitsForTheDeviceAndTheLink_data()
+    {
+        QTest::addColumn<bool>("offsetKnown");
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("offset not read") << false << true
+                                         << "The device's values have not been read yet: nothing was sent.";
+        QTest::newRow("link down") << true << false << "No connection to the device: nothing was sent.";
+    }
+    void okWaitsForTheDeviceAndTheLink()
+    {
+        QFETCH(bool, offsetKnown);
+        QFETCH(bool, linkUp);
+        QFETCH(QString, message);
+        delete m_page;
+        m_page = new SCONTROL_command(&m_smart, &m_freqNewOffset);
+        connect(m_page, &SCONTROL_command::sendCommand, this, [this](int number) { m_sent << number; });
+        m_page->setLinkAccess(LinkAccess(nullptr, [linkUp] { return linkUp; }));
+        if (offsetKnown)
+            m_page->set_smartControl_curValues(1e-13f, 0.0f);
+        plan("3e-12", 3);
+        const QString current = child<QLineEdit>("sm_freqCurOffset_line")->text();
+        MessageBoxCatcher boxes;
+        button("ok_pBtn")->click();
+        QVERIFY(m_sent.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{message});
+        QVERIFY(!m_page->isRunning());
+        QCOMPARE(child<QLineEdit>("sm_freqCurOffset_line")->text(), current);
     }
 
     void cancelBeforeAnyRunEmitsNothing()

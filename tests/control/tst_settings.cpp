@@ -40,7 +40,6 @@ struct RequestArea {
     PpsControlInfo pps;
     PidControlInfo pid;
     double freq = 0, drift = 0, limit = 0;
-    float currentLimit = 0;
     qint32 time = 0, date = 0;
     QDateTime lastUpdate;
     QString journal;
@@ -60,12 +59,11 @@ struct RequestArea {
         r.freqNewOffset = &freq;
         r.driftNewOffset = &drift;
         r.freqDiffLimitNewValue = &limit;
-        r.currentFreqLimit = &currentLimit;
         r.timeDifference = &time;
         r.dateDifference = &date;
         r.lastTimeUpdate = &lastUpdate;
         r.journalFolder = &journal;
-        r.requestLock = &lock;
+        r.access = LinkAccess(&lock, {});
         r.clock = &clock;
         return r;
     }
@@ -364,8 +362,29 @@ private slots:
         make(options(false, false, false));
         m_window->setConfiguredPlacement(QPoint(0, 0), root.filePath("file/journal"));
         m_window->myShow();
-        QCOMPARE(m_window->journalFolder(), QDir::currentPath());
+        QCOMPARE(m_window->journalFolder(), m_area->journal);
         QCOMPARE(m_window->pos(), QPoint(0, 0));
+    }
+
+    // Without a configured folder the journal goes into the device link's
+    // folder (the log folder), never into the working directory; a folder
+    // the operator types and downloads into is the one written back.
+    void journalFolderDefaultAndTyped()
+    {
+        QTemporaryDir root;
+        m_area->journal = root.filePath("log");
+        make(options(false, false, false));
+        m_window->setConfiguredPlacement(QPoint(0, 0), QString());
+        m_window->myShow();
+        auto *journal = page<JOURNAL_command>();
+        QCOMPARE(journal->folder(), root.filePath("log"));
+        QCOMPARE(journal->findChild<QLineEdit *>("jour_location_lineEdit")->text(), root.filePath("log"));
+
+        const QString typed = root.filePath("typed");
+        QVERIFY(QDir().mkpath(typed));
+        journal->findChild<QLineEdit *>("jour_location_lineEdit")->setText(typed);
+        journal->findChild<QPushButton *>("jour_upload_pBtn")->click();
+        QCOMPARE(m_window->journalFolder(), typed);
     }
 
     // The notifications reach the pages that show them.
@@ -384,8 +403,7 @@ private slots:
         QCOMPARE(page<PPS_SYNC_command>()->findChild<QLabel *>("pps_currentOffset_lbl")->text(),
                  QStringLiteral("-1000"));
 
-        m_area->currentLimit = 3e-11f;
-        emit m_window->updateCurrentFreqLimit();
+        emit m_window->updateRFDEGlimit(3e-11f);
         QCOMPARE(page<FREQDIFFlim_command>()->findChild<QLineEdit *>("fDiffLim_curValue_line")->text(),
                  QString::number(3e-11f, 'g', 6));
 

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMutex>
 #include <QPushButton>
@@ -117,10 +118,13 @@ private slots:
         m_record = SyncControlInfo();
         m_sent.clear();
         m_pauses.clear();
-        m_page = new SYNCHR_command(&m_record, &m_lock);
-        m_page->setPause([this](int ms) {
+        m_page = new SYNCHR_command(&m_record);
+        m_page->setLinkAccess(LinkAccess(&m_lock, {}));
+        // The second after the mode command, marked and passed at once.
+        m_page->setDelay([this](int ms, std::function<void()> then) {
             m_pauses << ms;
             m_sent.append({kWait, SyncControlInfo()});
+            then();
         });
         connect(m_page, &SYNCHR_command::sendCommand, this, [this](int number) {
             // The record must be complete when the number goes out, and it
@@ -417,6 +421,67 @@ private slots:
         okButton()->click();
         QCOMPARE(commands(), (QVector<int>{kWait, COMMAND_SET_CHAN_STAT, COMMAND_SET_SYNC_STATUS}));
         QCOMPARE(sentCommand(COMMAND_SET_SYNC_STATUS).record.syncOn, quint8(0));
+    }
+
+    // Before the first command-state record the controls show defaults, not
+    // the device; with the link down nothing can be sent: OK says so.
+    void okRefused_data()
+    {
+        QTest::addColumn<bool>("recordArrived");
+        QTest::addColumn<bool>("linkUp");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no record yet") << false << true
+                                       << "The device's values have not been read yet: nothing was sent.";
+        QTest::newRow("link down") << true << false << "No connection to the device: nothing was sent.";
+    }
+    void okRefused()
+    {
+        QFETCH(bool, recordArrived);
+        QFETCH(bool, linkUp);
+        QFETCH(QString, message);
+        m_page->setLinkAccess(LinkAccess(&m_lock, [linkUp] { return linkUp; }));
+        if (recordArrived)
+            openWith(DeviceState());
+        else
+            m_page->myShow();
+        switching()->click();
+        MessageBoxCatcher boxes;
+        okButton()->click();
+        QVERIFY(m_sent.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{message});
+    }
+
+    // OK leaves the window free: the mode command goes at once, the rest a
+    // second later from the event loop, in order.
+    void okDoesNotHoldTheWindow()
+    {
+        SYNCHR_command page(&m_record);
+        page.setLinkAccess(LinkAccess(&m_lock, {}));
+        QList<int> sent;
+        QElapsedTimer clock;
+        qint64 modeSentAt = -1, restSentAt = -1;
+        connect(&page, &SYNCHR_command::sendCommand, this, [&](int number) {
+            sent << number;
+            (number == COMMAND_SET_MODE ? modeSentAt : restSentAt) = clock.elapsed();
+        });
+        {
+            QMutexLocker lock(&m_lock);
+            m_record.deviceMode = '1';
+            m_record.deviceSync = 1;
+            for (int i = 0; i < 4; ++i) {
+                m_record.deviceDetect[i] = 1;
+                m_record.stat[i] = qint16(i == 0 ? 3 : 11 + i);
+                m_record.devicePriority[i] = quint8(i + 1);
+            }
+        }
+        page.set_syncAndChanStatus();
+        page.show();
+        page.findChild<QRadioButton *>("mode_RESERVE_rBtn")->click();
+        clock.start();
+        page.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(sent, QList<int>{COMMAND_SET_MODE});
+        QTRY_COMPARE(sent, (QList<int>{COMMAND_SET_MODE, COMMAND_SET_CHAN_STAT, COMMAND_SET_PRIORITIES}));
+        QVERIFY2(restSentAt - modeSentAt >= 1000, qPrintable(QString::number(restSentAt - modeSentAt)));
     }
 
     void cancelRestoresTheDeviceState()

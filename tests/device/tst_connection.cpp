@@ -115,8 +115,10 @@ private slots:
 
         QVERIFY(m_link->scanPorts());
         QCOMPARE(m_link->portName(), ports[2]);
-        QCOMPARE(progress.count(), 3);
-        QCOMPARE(progress.at(2), QVariantList({3, 3}));
+        // From 0 at the start of the attempt, one step per port probed.
+        QCOMPARE(progress.count(), 4);
+        QCOMPARE(progress.at(0), QVariantList({3, 0}));
+        QCOMPARE(progress.at(3), QVariantList({3, 3}));
         QCOMPARE(lists.count(), 2);
         const QStringList entries = lists.last().at(0).toStringList();
         QCOMPARE(entries, QStringList({ports[0] + " ", ports[1] + " ", ports[2] + " Ч7-Tarvo #123 45"}));

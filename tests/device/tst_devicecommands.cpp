@@ -205,7 +205,8 @@ void TestDeviceCommands::againstTheSimulator_data()
            })
         << QStringList{"500"} << QJsonObject{{"phaseCorrection", floats({2.0f, 5e-10f})}}
         << QStringList{"window black: Phase correction is started"} << QStringList{} << Check([](LinkBench &b) {
-               const qint64 toEnd = QDateTime::currentDateTimeUtc().secsTo(b.link().phaseControl_info.endTime);
+               QVERIFY(b.link().phaseCorrection().running());
+               const qint64 toEnd = QDateTime::currentDateTimeUtc().secsTo(b.link().phaseCorrection().endTime());
                QVERIFY2(toEnd >= 58 && toEnd <= 60, qPrintable(QString::number(toEnd)));
            });
     QTest::newRow("3 frequency offset")
@@ -239,26 +240,36 @@ void TestDeviceCommands::againstTheSimulator_data()
                QCOMPARE(b.link().ppsControl_info.status[0], qint16(0));
                QCOMPARE(b.link().ppsControl_info.status[1], qint16(1));
            });
-    QTest::newRow("9 read the clock")
-        << 9 << QByteArray(R"({"clockOffset": 7200})") << kNoSetup << QStringList{"T00"}
-        << QJsonObject{{"clockOffset", 7200}} << QStringList{} << QStringList{"newTimeDifferenceIsReady()"}
-        << Check([](LinkBench &b) {
-               // Device minus computer; across midnight the day and the time of day share it.
-               const qint64 ahead = qint64(b.link().dateDifference) * 86400 + b.link().timeDifference;
-               QVERIFY2(qAbs(ahead - 7200) <= 2, qPrintable(QString::number(ahead)));
-               QVERIFY(qAbs(b.link().lastTimeUpdate.secsTo(QDateTime::currentDateTime())) <= 2);
-           });
+    {
+        // The computer's clock stands at 23:59:30 on the last day of a month;
+        // the simulator's clock (the host's plus its offset) runs two hours
+        // ahead of it, in the next month.
+        const QDateTime computer(QDate(2027, 1, 31), QTime(23, 59, 30), Qt::UTC);
+        const qint64 offset = QDateTime::currentDateTimeUtc().secsTo(computer) + 7200;
+        QTest::newRow("9 read the clock")
+            << 9 << QStringLiteral(R"({"clockOffset": %1})").arg(offset).toUtf8()
+            << LinkSetup([computer](COMThread &l) { l.setClock(new FixedClock(computer)); }) << QStringList{"T00"}
+            << QJsonObject{{"clockOffset", double(offset)}} << QStringList{}
+            << QStringList{"newTimeDifferenceIsReady()"} << Check([computer](LinkBench &b) {
+                   // Device minus computer: a day on, the time of day back.
+                   QCOMPARE(b.link().dateDifference, 1);
+                   const qint64 ahead = qint64(b.link().dateDifference) * 86400 + b.link().timeDifference;
+                   QVERIFY2(qAbs(ahead - 7200) <= 2, qPrintable(QString::number(ahead)));
+                   QCOMPARE(b.link().lastTimeUpdate, computer);
+               });
+    }
     QTest::newRow("10 set the clock")
         << 10 << QByteArray() << LinkSetup([](COMThread &l) {
+               // At 23:30 a day back and an hour on: 00:30 of the same day.
+               l.setClock(new FixedClock(QDateTime(QDate(2026, 12, 13), QTime(23, 30, 0), Qt::UTC)));
                l.dateDifference = -1;
                l.timeDifference = 3600;
            })
         << QStringList{"T10"} << QJsonObject{}
-        << QStringList{"debug black: New date applied: *", "debug black: New time applied: *"}
+        << QStringList{"debug black: New date applied: 13.12.2026", "debug black: New time applied: 00:30:*"}
         << QStringList{"newTimeDifferenceIsReady()"} << Check([](LinkBench &b) {
-               // A day back and an hour on: 23 hours behind, whether or not the hour wrapped.
-               const int offset = b.sim().dumpState().value("clockOffset").toInt();
-               QVERIFY2(qAbs(offset + 82800) <= 2, qPrintable(QString::number(offset)));
+               QCOMPARE(b.lastFrames().at(0).bytes.mid(4, 6).toHex(' '), QByteArray("1a 0c 0d 00 1e 00"));
+               // 23 hours behind the computer's clock.
                const qint64 ahead = qint64(b.link().dateDifference) * 86400 + b.link().timeDifference;
                QVERIFY2(qAbs(ahead + 82800) <= 2, qPrintable(QString::number(ahead)));
            });

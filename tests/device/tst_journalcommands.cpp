@@ -90,6 +90,48 @@ private slots:
             QCOMPARE(numbersIn(file).size(), loaded);
     }
 
+    // The link goes in the middle of a download: the requests can no longer
+    // be written (the port is gone), or the device stops answering. The
+    // download still reaches its announced count, so the page finishes, and
+    // says how many records are missing; a silent device is not asked for
+    // the whole rest of the table.
+    void linkLostMidDownload_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<int>("maxRequests");  // record requests on the line
+        QTest::newRow("requests cannot be written") << "port closed" << 5;
+        QTest::newRow("device falls silent") << "silent" << 10;
+    }
+
+    void linkLostMidDownload()
+    {
+        QFETCH(QString, loss);
+        QFETCH(int, maxRequests);
+        LinkBench bench(R"({"journal": {"count": 25, "newest": 8}})");
+        QVERIFY2(bench.ok(), qPrintable(bench.errorString()));
+        QTemporaryDir folder;
+        bench.link().journalFolder = folder.path();
+        QSignalSpy progress(&bench.link(), &COMThread::setNumberOfReadyRec);
+        QSignalSpy ready(&bench.link(), &COMThread::historyFileIsReady);
+        QObject::connect(&bench.link(), &COMThread::setNumberOfReadyRec, [&](int done) {
+            if (done != 5)
+                return;
+            if (loss == "silent")
+                QVERIFY(bench.fault("G-0", "silent"));
+            else
+                bench.link().closePort();
+        });
+
+        const QStringList frames = bench.run(COMMAND_GET_HISTORY);
+        QVERIFY2(frames.count("G-0") <= maxRequests, qPrintable(frames.join(' ')));
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().first().toInt(), 25);
+        QVERIFY2(bench.messages().contains("window red: 20 of 25 journal records did not arrive and are missing from the file."),
+                 qPrintable(bench.messages().join('\n')));
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(numbersIn(readAll(ready.first().first().toString())).size(), 5);
+    }
+
     void failedFirstExchange()
     {
         LinkBench bench;

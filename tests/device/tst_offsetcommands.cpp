@@ -112,12 +112,19 @@ void TestOffsetCommands::phaseCorrectionEndsAfterMidnight()
     bench.link().phaseControl_info.timerInterval = 120;
 
     bench.run(COMMAND_PHASE_OFFSET);
-    QCOMPARE(bench.link().phaseControl_info.endTime, QDateTime(QDate(2026, 12, 14), QTime(0, 1, 0), Qt::UTC));
+    PhaseCorrectionTimer &timer = bench.link().phaseCorrection();
+    QVERIFY(timer.running());
+    QCOMPARE(timer.endTime(), QDateTime(QDate(2026, 12, 14), QTime(0, 1, 0), Qt::UTC));
+    // The end is announced once, at the end time and not before.
+    QVERIFY(!timer.endReached(QDateTime(QDate(2026, 12, 14), QTime(0, 0, 59, 999), Qt::UTC)));
+    QVERIFY(timer.endReached(QDateTime(QDate(2026, 12, 14), QTime(0, 1, 0), Qt::UTC)));
+    QVERIFY(!timer.endReached(QDateTime(QDate(2026, 12, 14), QTime(0, 1, 1), Qt::UTC)));
+    // The request stays as the page wrote it.
     QCOMPARE(bench.link().phaseControl_info.timerInterval, 120);
 }
 
 // Without a reply nothing has started, so the loop must not announce a
-// finished correction later (it does so while timerInterval is above 0).
+// finished correction later.
 void TestOffsetCommands::failedPhaseCorrectionHasNoEnd()
 {
     LinkBench bench;
@@ -125,11 +132,11 @@ void TestOffsetCommands::failedPhaseCorrectionHasNoEnd()
     QVERIFY(bench.fault(QStringLiteral("500"), QStringLiteral("silent")));
     bench.link().phaseControl_info.phase = 2500;
     bench.link().phaseControl_info.timerInterval = 120;
-    bench.link().phaseControl_info.endTime = QDateTime::currentDateTimeUtc().addSecs(120);
 
     QCOMPARE(bench.run(COMMAND_PHASE_OFFSET), QStringList{"500"});
     QVERIFY(bench.messages().isEmpty());
-    QCOMPARE(bench.link().phaseControl_info.timerInterval, 0);
+    QVERIFY(!bench.link().phaseCorrection().running());
+    QVERIFY(!bench.link().phaseCorrection().endReached(QDateTime::currentDateTimeUtc().addDays(1)));
 }
 
 QTEST_GUILESS_MAIN(TestOffsetCommands)

@@ -100,7 +100,7 @@ class TestPollCycle : public QObject
 
     // Everything the link's thread reads is set before it starts.
     void startLink(int pollInterval, int statusSleeps = 4, const QStringList &simArgs = {},
-                   const std::function<void()> &beforeStart = {})
+                   const std::function<void()> &beforeStart = {}, int commandSleeps = 4)
     {
         m_sim = std::make_unique<SimProcess>();
         QVERIFY2(m_sim->start(simArgs), qPrintable(m_sim->errorString()));
@@ -112,7 +112,7 @@ class TestPollCycle : public QObject
         m_link->analyseAllPorts.store(0);
         m_link->pollInterval.store(pollInterval);
         m_link->debugLevel = 1;
-        m_link->setReplyWaits(statusSleeps, 4);
+        m_link->setReplyWaits(statusSleeps, commandSleeps);
         auto record = [this](const QString &what) {
             return [this, what] { m_events.add(what, m_clock->currentLocal()); };
         };
@@ -124,6 +124,10 @@ class TestPollCycle : public QObject
         connect(link, &COMThread::updateDACcodes, link, record("DAC"), Qt::DirectConnection);
         connect(link, &COMThread::connected, link, record("connected"), Qt::DirectConnection);
         connect(link, &COMThread::noConnection, link, record("noConnection"), Qt::DirectConnection);
+        connect(link, &COMThread::linkStateChanged, link, [this](bool up) {
+            m_events.add(up ? "link up" : "link down", m_clock->currentLocal());
+        }, Qt::DirectConnection);
+        connect(link, &COMThread::statusReadFailed, link, record("no reply"), Qt::DirectConnection);
         connect(link, &COMThread::updateSmartControlIteration, link, record("step"), Qt::DirectConnection);
         connect(link, &COMThread::windowInfo, link, [this](const QString &text, const QString &) {
             m_events.add("window: " + text, m_clock->currentLocal());
@@ -241,12 +245,22 @@ private slots:
         QVERIFY(m_sim->control("fault * silent")); // the cable is pulled
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("noConnection") == 1, 30000);
         QCOMPARE(m_link->needConnect.load(), 1);
+        // Every unanswered read is told; the link is down from the search on,
+        // before the failed attempt reports the loss.
+        const QStringList names = m_events.names();
+        QCOMPARE(names.count("no reply"), 5);
+        QCOMPARE(names.count("link up"), 1);
+        QCOMPARE(names.count("link down"), 1);
+        QVERIFY(names.indexOf("link up") < names.indexOf("no reply"));
+        QVERIFY(names.lastIndexOf("no reply") < names.indexOf("link down"));
+        QVERIFY(names.indexOf("link down") < names.indexOf("noConnection"));
         const int probesAtLoss = probes();
         QTRY_VERIFY_WITH_TIMEOUT(probes() >= probesAtLoss + 3, 10000);
         QCOMPARE(m_events.count("noConnection"), 1);
 
         QVERIFY(m_sim->control("clear")); // plugged back
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_events.count("link up"), 2, 5000);
         const int detects = m_events.count("D");
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") > detects, 10000);
     }
@@ -339,6 +353,75 @@ private slots:
         QCOMPARE(m_events.count("window: Smooth steering is aborted by the user"), 1);
         QCOMPARE(m_sim->loggedCommands().count("m10"), 0);
         QCOMPARE(m_events.count("step"), 0);
+    }
+
+    // Cancel while a step's offset is on the line: the step the device
+    // answers is the last; the abort is reported after it and nothing, not
+    // "finished" either, follows.
+    void abortDuringAStepWrite_data()
+    {
+        QTest::addColumn<QString>("fault");   // of the step's offset write
+        QTest::addColumn<int>("steps");
+        QTest::newRow("late reply to the last step") << "late:700" << 1;
+        QTest::newRow("no reply: the attempts stop") << "silent" << 2;
+    }
+
+    void abortDuringAStepWrite()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, steps);
+        startLink(1, 4, {}, {}, 20);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("A") >= 1, 10000);
+        m_link->smartControl_info.freqNewOffset = 3.0e-13;
+        m_link->smartControl_info.phaseNewOffset = 0;
+        m_link->smartControl_info.timeInterval = 1;
+        m_link->smartControl_info.numOfControls = steps;
+        QVERIFY(m_sim->control("fault m10 " + fault));
+        m_link->enqueueCommand(COMMAND_SMART_CONTROL);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().count("m10") > 0, 10000);
+        m_link->stopSmartControl(); // the operator's Cancel, from this thread
+        const int atAbort = m_sim->loggedCommands().count("m10");
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("window: Smooth steering is aborted by the user") == 1, 10000);
+        const int polls = m_events.count("D");
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= polls + 2, 10000); // seconds go by
+        const QStringList names = m_events.names();
+        QCOMPARE(m_events.count("window: Smooth steering is finished"), 0);
+        QVERIFY2(m_sim->loggedCommands().count("m10") <= atAbort + 1, qPrintable(m_sim->loggedCommands().join(' ')));
+        // Whatever the device answered came before the abort message.
+        const int aborted = names.indexOf("window: Smooth steering is aborted by the user");
+        QVERIFY2(names.lastIndexOf("step") < aborted, qPrintable(names.join('\n')));
+        QVERIFY2(names.lastIndexOf(QRegularExpression("^debug: (offset is|Failed in attemp).*")) < aborted,
+                 qPrintable(names.join('\n')));
+    }
+
+    // Commands queued while the link is down, paused by the user or lost,
+    // are dropped with one red line and never sent once it is up again.
+    void commandsQueuedWhileDownNeverReachTheDevice()
+    {
+        startLink(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
+        m_link->stopConnecting();
+        QTest::qWait(100);
+        m_link->enqueueCommand(COMMAND_FREQ_OFFSET);
+        m_link->enqueueCommand(COMMAND_SET_MODE);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_FREQ_OFFSET").size() == 1, 5000);
+        const QString line = m_events.names().filter("COMMAND_FREQ_OFFSET").first();
+        QVERIFY2(line.contains("COMMAND_SET_MODE"), qPrintable(line)); // one line names both
+        m_link->startPortScan();
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
+
+        QVERIFY(m_sim->control("fault * silent")); // the cable is pulled
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("noConnection") == 1, 30000);
+        m_link->enqueueCommand(COMMAND_DRIFT_OFFSET);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_DRIFT_OFFSET").size() == 1, 5000);
+        QVERIFY(m_sim->control("clear")); // plugged back
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 3, 10000);
+        const int detects = m_events.count("D");
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") > detects + 1, 10000);
+        const QStringList sent = m_sim->loggedCommands();
+        QVERIFY2(!sent.contains("m10") && !sent.contains("m20") && !sent.contains("M10") && !sent.contains("M20"),
+                 qPrintable(sent.join(' ')));
     }
 
     void stopEndsTheLoopPromptly()

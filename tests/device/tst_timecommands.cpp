@@ -113,15 +113,26 @@ void TestTimeCommands::setClockFrame_data()
     QTest::addColumn<QString>("date");        // as the device then shows it
 
     // Times given in UTC mean the same date and time of day in every zone.
+    // The shift moves the whole date and time: across midnight the date
+    // follows, across a month's or a year's end the month and the year.
     const QDate day(2026, 12, 13);
-    QTest::newRow("23:59:50 + 20 s: 00:00:10, same date")
-        << QDateTime(day, QTime(23, 59, 50), Qt::UTC) << 0 << 20 << QByteArray::fromHex("1a0c0d00000a")
-        << "13.12.2026";
-    QTest::newRow("00:00:05 - 10 s: 23:59:55, same date")
-        << QDateTime(day, QTime(0, 0, 5), Qt::UTC) << 0 << -10 << QByteArray::fromHex("1a0c0d173b37")
-        << "13.12.2026";
+    QTest::newRow("23:59:50 + 20 s: 00:00:10 the next day")
+        << QDateTime(day, QTime(23, 59, 50), Qt::UTC) << 0 << 20 << QByteArray::fromHex("1a0c0e00000a")
+        << "14.12.2026";
+    QTest::newRow("00:00:05 - 10 s: 23:59:55 the day before")
+        << QDateTime(day, QTime(0, 0, 5), Qt::UTC) << 0 << -10 << QByteArray::fromHex("1a0c0c173b37")
+        << "12.12.2026";
     QTest::newRow("a day back, an hour on") << QDateTime(day, QTime(12, 0, 0), Qt::UTC) << -1 << 3600
                                             << QByteArray::fromHex("1a0c0c0d0000") << "12.12.2026";
+    QTest::newRow("23:30, a day back and an hour on: 00:30 the same day")
+        << QDateTime(day, QTime(23, 30, 0), Qt::UTC) << -1 << 3600 << QByteArray::fromHex("1a0c0d001e00")
+        << "13.12.2026";
+    QTest::newRow("last day of a month, 23:59:50 + 20 s")
+        << QDateTime(QDate(2027, 1, 31), QTime(23, 59, 50), Qt::UTC) << 0 << 20
+        << QByteArray::fromHex("1b020100000a") << "01.02.2027";
+    QTest::newRow("last day of the year, 23:00 + 2 h")
+        << QDateTime(QDate(2026, 12, 31), QTime(23, 0, 0), Qt::UTC) << 0 << 7200
+        << QByteArray::fromHex("1b0101010000") << "01.01.2027";
     QTest::newRow("into the new year") << QDateTime(QDate(2026, 12, 31), QTime(10, 20, 30), Qt::UTC) << 1 << 0
                                        << QByteArray::fromHex("1b01010a141e") << "01.01.2027";
 }
@@ -154,19 +165,27 @@ void TestTimeCommands::setClockFrame()
     QCOMPARE(bench.notifications(), QStringList{"newTimeDifferenceIsReady()"});
 }
 
-// A read sends six '0' characters; what comes back is device minus computer.
+// A read sends six '0' characters; what comes back is device minus computer,
+// here across midnight and a month's end: the computer at 31.01.2027
+// 23:59:00, the device a day, an hour and half a minute behind it.
 void TestTimeCommands::readClockFrame()
 {
-    LinkBench bench(R"({"clockOffset": -90061})");  // a day, an hour, a minute and a second behind
+    const QDateTime computer(QDate(2027, 1, 31), QTime(23, 59, 0), Qt::UTC);
+    const qint64 deviceAhead = -90031;
+    // The simulator's clock runs on the host's: its offset puts the device
+    // where it should be against the computer's fixed clock.
+    const qint64 offset = QDateTime::currentDateTimeUtc().secsTo(computer) + deviceAhead;
+    LinkBench bench(QStringLiteral(R"({"clockOffset": %1})").arg(offset).toUtf8());
     QVERIFY2(bench.ok(), qPrintable(bench.errorString()));
+    bench.link().setClock(new FixedClock(computer));
     bench.link().debugLevel = 1;
 
     QCOMPARE(bench.run(COMMAND_GET_DATETIME), QStringList{"T00"});
     QCOMPARE(bench.lastFrames().at(0).bytes.mid(0, 10), QByteArray("\x01T00000000"));
     const qint64 ahead = qint64(bench.link().dateDifference) * 86400 + bench.link().timeDifference;
-    QVERIFY2(qAbs(ahead + 90061) <= 2, qPrintable(QString::number(ahead)));
-    QVERIFY(bench.link().timeDifference > -86400 && bench.link().timeDifference < 86400);
-    QVERIFY2(linesMatch(bench.messages(), {"debug black: Date: *", "debug black: Time: *"}),
+    QVERIFY2(qAbs(ahead - deviceAhead) <= 2, qPrintable(QString::number(ahead)));
+    QCOMPARE(bench.link().dateDifference, -1);
+    QVERIFY2(linesMatch(bench.messages(), {"debug black: Date: 30.01.2027", "debug black: Time: 22:58:*"}),
              qPrintable(bench.messages().join('\n')));
 }
 

@@ -170,7 +170,11 @@ private slots:
         link->linkUp.store(0);
         emit graphs->sendCommand();
         QCOMPARE(queuedCommands(link), QList<int>());
-        link->linkUp.store(1);
+        link->linkUp.store(1); // connected, but searching again
+        link->needConnect.store(1);
+        emit graphs->sendCommand();
+        QCOMPARE(queuedCommands(link), QList<int>());
+        link->needConnect.store(0);
         emit graphs->sendCommand();
         QCOMPARE(queuedCommands(link), QList<int>{25});
 

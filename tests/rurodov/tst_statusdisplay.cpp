@@ -277,17 +277,79 @@ private slots:
         QTEST(w.offset1PPS->text(), "text");
     }
 
+    // Without a connection nothing of the device stays on show: the roles,
+    // countdowns and values go with the colours.
+    void disconnectedAndPaused_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("no connection") << false;
+        QTest::newRow("paused by the user") << true;
+    }
     void disconnectedAndPaused()
     {
+        QFETCH(bool, paused);
         feedChannel1(1, 0x03, 0, 0, false);
-        m_display->showDisconnected();
-        QCOMPARE(w.stat[0]->text(), QStringLiteral("+")); // text kept, palette idle
+        m_link->updateAdjState([](ADJ_STATE &r) { r.Offset = 1e-13f; r.rfd[0] = 2e-13f; });
+        m_display->showAdjState();
+        m_display->showVarStruct();
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("+"));
+        paused ? m_display->showPaused() : m_display->showDisconnected();
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("-"));
         QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("idle"));
         QCOMPARE(paletteName(w.name[0]->palette()), QStringLiteral("idle"));
         QCOMPARE(w.overall->text(), QStringLiteral("No connection"));
-        m_display->showPaused();
-        QCOMPARE(w.stat[0]->text(), QStringLiteral("-"));
+        QCOMPARE(paletteName(w.overall->palette()), QStringLiteral("idle"));
         QCOMPARE(labelPalette(w.fave[0]), QStringLiteral("dim"));
+        for (QLabel *value : {w.fave[0], w.avar[0], w.offset, w.drift, w.mode, w.offset1PPS})
+            QVERIFY2(value->text().isEmpty(), qPrintable(value->text()));
+        QCOMPARE(m_display->lastChannelStatus[0], 0);
+    }
+
+    // From the first unanswered read every cell is grey and the overall
+    // status no longer says the device is fine; each record brings its own
+    // cells back.
+    void staleUntilTheRecordsArriveAgain()
+    {
+        feedChannel1(1, 0x03, 0, 0, false);
+        m_link->updateAdjState([](ADJ_STATE &r) { r.Offset = 1e-13f; });
+        m_display->showAdjState();
+        QCOMPARE(w.overall->text(), QStringLiteral("Synchronization OK"));
+
+        QVERIFY(m_display->showStale());
+        QVERIFY(!m_display->showStale()); // told once
+        QVERIFY(m_display->isStale());
+        QCOMPARE(paletteName(w.overall->palette()), QStringLiteral("idle"));
+        QCOMPARE(w.overall->text(), QStringLiteral("No reply from the device"));
+        QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("idle"));
+        QCOMPARE(paletteName(w.name[0]->palette()), QStringLiteral("idle"));
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("+")); // what was last known, greyed
+        for (QLabel *value : {w.fave[0], w.avar[0], w.offset, w.drift, w.offset1PPS})
+            QCOMPARE(labelPalette(value), QStringLiteral("dim"));
+
+        m_display->showDetect();
+        QVERIFY(!m_display->isStale());
+        QCOMPARE(paletteName(w.name[0]->palette()), QStringLiteral("ok"));
+        QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("idle")); // its record is still to come
+        m_display->showCmdState();
+        QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("ok"));
+        QCOMPARE(w.overall->text(), QStringLiteral("Synchronization OK"));
+        QCOMPARE(paletteName(w.overall->palette()), QStringLiteral("ok"));
+        QCOMPARE(labelPalette(w.fave[0]), QStringLiteral("normal"));
+        m_display->showAdjState();
+        QCOMPARE(labelPalette(w.offset), QStringLiteral("normal"));
+        QVERIFY(m_display->showStale()); // a new silence is told again
+    }
+
+    // A channel without signal whose error latch is set gets its red "E"
+    // back after a stale spell, though the text did not change.
+    void errorCellRecoversItsColourAfterStale()
+    {
+        feedChannel1(0, 0, 0, 0, true);
+        QCOMPARE(w.stat[0]->text(), QStringLiteral("E"));
+        m_display->showStale();
+        QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("idle"));
+        m_display->showCmdState();
+        QCOMPARE(paletteName(w.stat[0]->palette()), QStringLiteral("alarm"));
     }
 };
 

@@ -1,0 +1,35 @@
+// The main window's part in showing whether what it shows of the device is
+// current: a silent device turns the status display stale with one red line,
+// and the title names a device only while the link to it is up.
+
+#include "mainwindow.h"
+
+#include "comthread.h"
+#include "messagepane.h"
+#include "statusdisplay.h"
+
+void MainWindow::createLinkStateDisplay()
+{
+    connect(m_link, &COMThread::statusReadFailed, this, &MainWindow::on_statusReadFailed);
+    connect(m_link, &COMThread::linkStateChanged, this, &MainWindow::on_linkStateChanged);
+}
+
+void MainWindow::on_statusReadFailed()
+{
+    // Once per silence, whatever the debug level; the cells stay grey until
+    // the device answers again.
+    if (m_status->showStale())
+        m_pane->showLine(tr("The device does not answer: the values shown are out of date."),
+                         QStringLiteral("red"));
+}
+
+void MainWindow::on_linkStateChanged(bool up)
+{
+    if (!up)
+        showTitleWithoutDevice();
+}
+
+void MainWindow::showTitleWithoutDevice()
+{
+    setWindowTitle(baseTitle());
+}

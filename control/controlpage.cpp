@@ -1,0 +1,24 @@
+#include "controlpage.h"
+
+#include "controlmessage.h"
+
+ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {}
+
+bool ControlPage::mayApply() const
+{
+    if (m_link.linkUp())
+        return true;
+    showControlWarning(const_cast<ControlPage *>(this), tr("No connection to the device: nothing was sent."));
+    return false;
+}
+
+bool ControlPage::mayApply(bool deviceValuesRead) const
+{
+    if (!mayApply())
+        return false;
+    if (deviceValuesRead)
+        return true;
+    showControlWarning(const_cast<ControlPage *>(this),
+                       tr("The device's values have not been read yet: nothing was sent."));
+    return false;
+}
