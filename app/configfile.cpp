@@ -81,7 +81,7 @@ QVector<ConfigKey> buildKeys()
         number("Settings", "ControlAvailable", &ConfigValues::ControlAvailable, 0, 1, 1),
         number("Settings", "DEBUG_LEVEL", &ConfigValues::DEBUG_LEVEL, 0, 9, 0),
         number("Settings", "WriteParamInFile_Period", &ConfigValues::WriteParamInFile_Period, 1, 1440, 1),
-        number("Settings", "TemperatureDataSize", &ConfigValues::TemperatureDataSize, 10, 100000),
+        number("Settings", "TemperatureDataSize", &ConfigValues::TemperatureDataSize, 1, 100000),
         number("Settings", "Qualification", &ConfigValues::Qualification, 0, 1),
         number("Settings", "AVE", &ConfigValues::AVE, 0, 1),
         number("Settings", "PID", &ConfigValues::PID, 0, 1),

@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("graph buffer beyond 32 bits") << QByteArray("[Settings]\nTemperatureDataSize=99999999999\n")
                                                      << "Settings/TemperatureDataSize" << 100000;
         QTest::newRow("graph buffer 0") << QByteArray("[Settings]\nTemperatureDataSize=0\n")
-                                        << "Settings/TemperatureDataSize" << 10;
+                                        << "Settings/TemperatureDataSize" << 1;
         QTest::newRow("poll every day") << QByteArray("[Settings]\nRurodovInterval=86400\n")
                                         << "Settings/RurodovInterval" << 60;
         QTest::newRow("poll interval 0") << QByteArray("[Settings]\nRurodovInterval=0\n")

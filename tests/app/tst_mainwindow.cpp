@@ -168,7 +168,7 @@ private slots:
             const QString text = pane->toPlainText();
             for (const char *line :
                  {"Settings/WriteParamInFile_Period = 0 is outside 1 .. 1440; 1 is used.",
-                  "Settings/TemperatureDataSize = 2147483647 is outside 10 .. 100000; 100000 is used.",
+                  "Settings/TemperatureDataSize = 2147483647 is outside 1 .. 100000; 100000 is used.",
                   "Settings/RurodovInterval = 86400 is outside 1 .. 60; 60 is used.", "has lines that cannot be read"}) {
                 QCOMPARE(text.count(line), 1);
                 const QTextBlock block = pane->document()->find(line).block();
