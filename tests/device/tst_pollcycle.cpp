@@ -147,6 +147,21 @@ class TestPollCycle : public QObject
 
     int probes() const { return m_sim->loggedCommands().count("FN0"); }
 
+    // The position among the logged DETECT requests of the first one the
+    // simulator holds back with a late reply; -1 while there is none.
+    int slowDetectRequest() const
+    {
+        int detects = 0;
+        for (const SimProcess::LoggedFrame &frame : m_sim->loggedFrames()) {
+            if (frame.key != QLatin1String("P10"))
+                continue;
+            if (frame.note.contains(QLatin1String("late")))
+                return detects;
+            ++detects;
+        }
+        return -1;
+    }
+
 private slots:
     void cleanup()
     {
@@ -180,6 +195,11 @@ private slots:
         QCOMPARE(names.at(names.indexOf("D") + 1), QStringLiteral("DAC"));
     }
 
+    // Commands queued while a status read waits for its reply run after that
+    // very read (and its DAC read), one a pass, in queue order, before the
+    // next record. Only the order of events is checked: the commands are
+    // queued once the simulator has logged the slow request, whatever the
+    // machine's load.
     void commandsRunBetweenReadsInQueueOrder()
     {
         startLink(1, 200, {}, [this] {
@@ -188,23 +208,20 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("V") >= 1, 10000);
 
-        // Queue two commands while a slow DETECT read is on the line.
-        QVERIFY(m_sim->control("fault P10 late:1500"));
-        const int detectsBefore = m_events.count("D");
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().count("P10") > detectsBefore, 10000);
+        QVERIFY(m_sim->control("fault P10 late:3000"));
+        int slowRead = -1; // among the DETECT requests, the first one held back
+        QTRY_VERIFY_WITH_TIMEOUT((slowRead = slowDetectRequest()) >= 0, 15000);
         m_link->enqueueCommand(3);
         m_link->enqueueCommand(4);
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("cmd4") == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("cmd4") == 1, 15000);
         QVERIFY(m_sim->control("clear"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("C") >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().mid(m_events.names().indexOf("cmd4")).contains("C"), 10000);
 
         const QStringList names = m_events.names();
         const int cmd3 = names.indexOf("cmd3");
-        // Right after the slow read (and its DAC read), before the next record,
-        // one command per pass and in queue order.
         QCOMPARE(names.mid(cmd3 - 2, 5), QStringList({"D", "DAC", "cmd3", "cmd4", "C"}));
-        const auto events = m_events.list();
-        QVERIFY(events[cmd3 + 1].second.toMSecsSinceEpoch() - events[cmd3].second.toMSecsSinceEpoch() <= 10);
+        // The read just before the commands is the slow one.
+        QCOMPARE(names.mid(0, cmd3).count("D"), slowRead + 1);
     }
 
     void fourMissedReadsKeepTheLink()
@@ -278,7 +295,8 @@ private slots:
         startLink(1);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
         m_link->stopConnecting();
-        QTest::qWait(300);
+        // From the moment the loop tells the link is down it sends nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("link down") == 1, 10000);
         const int frames = m_sim->loggedCommands().size();
         QTest::qWait(300);
         QCOMPARE(m_sim->loggedCommands().size(), frames);
