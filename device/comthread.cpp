@@ -102,6 +102,15 @@ void COMThread::enqueueCommand(int number)
     commandQueue.enqueue(number);
 }
 
+bool COMThread::enqueueCommandOnce(int number)
+{
+    QMutexLocker lock(&commandMutex);
+    if (commandQueue.contains(number))
+        return false;
+    commandQueue.enqueue(number);
+    return true;
+}
+
 bool COMThread::takeCommand(int &number)
 {
     QMutexLocker lock(&commandMutex);
@@ -113,12 +122,15 @@ bool COMThread::takeCommand(int &number)
 
 namespace {
 
-// Empties the queue (its lock held) and names what was in it.
+// Empties the queue (its lock held) and names what was in it; the console's
+// own periodic samples go without a word.
 QStringList takeAll(QQueue<int> &queue)
 {
     QStringList names;
     while (!queue.isEmpty()) {
         const int number = queue.dequeue();
+        if (isPeriodicSample(number))
+            continue;
         const QString name = commandName(number);
         names << (name.isEmpty() ? QString::number(number) : name);
     }

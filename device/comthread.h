@@ -91,6 +91,10 @@ public:
     mutable QMutex commandMutex;
     QQueue<int> commandQueue;
     void enqueueCommand(int number);
+    // Queues `number` unless the same command already waits, so a request a
+    // timer repeats never piles up while the device is slow to answer.
+    // Returns whether it was queued.
+    bool enqueueCommandOnce(int number);
 
     // A copy of a request field, and a change of request fields, under the
     // queue lock.

@@ -422,10 +422,20 @@ private slots:
         m_link->stopConnecting();
         QTest::qWait(100);
         m_link->enqueueCommand(COMMAND_FREQ_OFFSET);
+        m_link->enqueueCommand(COMMAND_GET_TEMPERATURE);
         m_link->enqueueCommand(COMMAND_SET_MODE);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_FREQ_OFFSET").size() == 1, 5000);
         const QString line = m_events.names().filter("COMMAND_FREQ_OFFSET").first();
         QVERIFY2(line.contains("COMMAND_SET_MODE"), qPrintable(line)); // one line names both
+        // The graph window's temperature sample is the console's own: it goes
+        // without a word, alone or with others.
+        QVERIFY2(!line.contains("TEMPERATURE"), qPrintable(line));
+        m_link->enqueueCommand(COMMAND_GET_TEMPERATURE);
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->requestCopy(m_link->commandQueue).isEmpty(), 5000);
+        m_link->enqueueCommand(COMMAND_GET_VOLTAGE);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_GET_VOLTAGE").size() == 1, 5000);
+        QCOMPARE(m_events.names().filter("commands not sent").size(), 2);
+        QCOMPARE(m_events.names().filter("TEMPERATURE").size(), 0);
         m_link->startPortScan();
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
 
