@@ -397,6 +397,18 @@
         <source>1PPS delay is %1 ns</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot open the port %1: %2. Serial ports belong to the group dialout: the user must be a member of it (sudo adduser $USER dialout, then log in again).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer five status reads in a row: the link to it is lost, searching again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigNote</name>

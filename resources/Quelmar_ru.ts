@@ -397,6 +397,18 @@
         <source>No connection to the device, commands not sent: %1</source>
         <translation>Нет связи с устройством, команды не отправлены: %1</translation>
     </message>
+    <message>
+        <source>Cannot open the port %1: %2. Serial ports belong to the group dialout: the user must be a member of it (sudo adduser $USER dialout, then log in again).</source>
+        <translation>Порт %1 не открывается: %2. Последовательные порты принадлежат группе dialout: пользователь должен входить в неё (sudo adduser $USER dialout, затем войти в систему заново).</translation>
+    </message>
+    <message>
+        <source>Cannot open the port %1: %2</source>
+        <translation>Порт %1 не открывается: %2</translation>
+    </message>
+    <message>
+        <source>The device did not answer five status reads in a row: the link to it is lost, searching again.</source>
+        <translation>Прибор не ответил на пять запросов состояния подряд: связь потеряна, идёт повторный поиск.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigNote</name>

@@ -280,6 +280,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_events.count("link up"), 2, 5000);
         const int detects = m_events.count("D");
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") > detects, 10000);
+
+        // The loss and each connection are message-log lines (debugInfo),
+        // one each, in this order, whatever the debug level.
+        const QStringList logged = m_events.names().filter(QRegularExpression("^debug: (The device did not|Connected)"));
+        QCOMPARE(logged.size(), 3);
+        QVERIFY(logged[0].startsWith("debug: Connected to " + m_sim->linkPath()));
+        QCOMPARE(logged[1], QStringLiteral("debug: The device did not answer five status reads in a row: the link to "
+                                           "it is lost, searching again."));
+        QVERIFY(logged[2].startsWith("debug: Connected to "));
+        QVERIFY(m_events.names().indexOf(logged[1]) < m_events.names().indexOf("link down"));
     }
 
     void noDeviceAtStartReportsOnce()
