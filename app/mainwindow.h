@@ -6,6 +6,7 @@
 
 #include "clock.h"
 #include "configfile.h"
+#include "linkaccess.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -117,6 +118,9 @@ private:
     // The control window and its pages (mainwindow_control.cpp).
     void createControlWindow();
     void closeControlWindow();
+    // The request lock and the link's state, for every window that commands
+    // the device.
+    LinkAccess linkAccess() const;
     void storeControlConfig(ConfigValues &config) const;
     // The graph window (mainwindow_graphs.cpp).
     void createGraphWindow();

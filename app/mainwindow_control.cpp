@@ -26,8 +26,7 @@ void MainWindow::createControlWindow()
     records.dateDifference = &m_link->dateDifference;
     records.lastTimeUpdate = &m_link->lastTimeUpdate;
     records.journalFolder = &m_link->journalFolder;
-    COMThread *link = m_link;
-    records.access = LinkAccess(&m_link->commandMutex, [link] { return link->isLinkUp(); });
+    records.access = linkAccess();
     records.clock = &m_clock;
 
     ControlOptions options;
@@ -87,6 +86,12 @@ void MainWindow::createControlWindow()
     connect(ui->actionSmooth_Correction, &QAction::triggered, m_settings, &Settings::myShow_sm);
     connect(ui->actionJournal, &QAction::triggered, m_settings, &Settings::myShow_journal);
     connect(ui->actionPID_factors, &QAction::triggered, m_settings, &Settings::myShow_PID);
+}
+
+LinkAccess MainWindow::linkAccess() const
+{
+    COMThread *link = m_link;
+    return LinkAccess(&m_link->commandMutex, [link] { return link->isLinkUp(); });
 }
 
 void MainWindow::closeControlWindow()

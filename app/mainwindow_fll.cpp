@@ -19,6 +19,10 @@ void MainWindow::createFllWindow()
     connect(m_link, &COMThread::updateTemperatureValue, m_fll, &paramDialog::updateTemperatureValue);
     connect(m_link, &COMThread::updateRFDEGlimit, m_fll, &paramDialog::updateRFDEGlimit);
     connect(ui->actionParam, &QAction::triggered, m_fll, &paramDialog::myShow);
+    // Values of a device that stopped answering, or of a lost link, turn grey.
+    m_fll->setLinkAccess(linkAccess());
+    connect(m_link, &COMThread::statusReadFailed, m_fll, &paramDialog::showStale);
+    connect(m_link, &COMThread::linkStateChanged, m_fll, &paramDialog::linkStateChanged);
     connect(this, &MainWindow::translate, m_fll, &paramDialog::translate);
 }
 
@@ -26,6 +30,7 @@ void MainWindow::createSerialNumberDialog()
 {
     m_serialNumberDialog = new SerialNumber(&m_link->serialNumber, &m_link->commandMutex, this);
     connect(m_serialNumberDialog, &SerialNumber::sendCommand, this, &MainWindow::queueCommand);
+    m_serialNumberDialog->setLinkAccess(linkAccess());
     connect(m_link, &COMThread::updateSerialNumber, m_serialNumberDialog, &SerialNumber::updateSerialNumber);
     connect(ui->actionSet_serial_number, &QAction::triggered, m_serialNumberDialog, &SerialNumber::myShow);
     connect(this, &MainWindow::translate, m_serialNumberDialog, &SerialNumber::translate);

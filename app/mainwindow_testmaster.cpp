@@ -16,6 +16,7 @@
 void MainWindow::createTestMasterWindow()
 {
     m_testMaster = new testMaster(&m_link->syncControl_info, &m_link->commandMutex, channelNames(), &m_clock, this);
+    m_testMaster->setLinkAccess(linkAccess());
 
     // The results go beside the program unless the configured folder exists
     // or can be made.

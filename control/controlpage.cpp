@@ -4,12 +4,17 @@
 
 ControlPage::ControlPage(QWidget *parent) : QWidget(parent) {}
 
+bool ControlPage::mayCommand(QWidget *parent, const LinkAccess &link)
+{
+    if (link.linkUp())
+        return true;
+    showControlWarning(parent, tr("No connection to the device: nothing was sent."));
+    return false;
+}
+
 bool ControlPage::mayApply() const
 {
-    if (m_link.linkUp())
-        return true;
-    showControlWarning(const_cast<ControlPage *>(this), tr("No connection to the device: nothing was sent."));
-    return false;
+    return mayCommand(const_cast<ControlPage *>(this), m_link);
 }
 
 bool ControlPage::mayApply(bool deviceValuesRead) const

@@ -19,6 +19,11 @@ public:
     void setLinkAccess(const LinkAccess &access) { m_link = access; }
     const LinkAccess &link() const { return m_link; }
 
+    // True while the link is up; otherwise a message box over `parent` says
+    // that nothing was sent. Every window that commands the device asks this
+    // before it sends and before it changes what it shows.
+    static bool mayCommand(QWidget *parent, const LinkAccess &link);
+
 protected:
     // True when a command may go out now; otherwise a message box says why
     // and the page must send nothing and change nothing it shows.

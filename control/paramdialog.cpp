@@ -30,18 +30,48 @@ void paramDialog::myShow()
     if (pos() == QPoint(0, 0))
         move(m_configuredPosition);
     m_placed = true;
+    requestValues();
+    show();
+    raise();
+}
+
+void paramDialog::requestValues()
+{
+    if (!m_link.linkUp())
+        return;
     // The regulator first, the voltage 50 ms later; the gap is a timer, the
     // window stays responsive meanwhile.
     emit sendCommand(COMMAND_GET_REGULATOR);
     QTimer::singleShot(kVoltageReadDelayMs, this, [this] { emit sendCommand(COMMAND_GET_VOLTAGE); });
-    show();
-    raise();
+}
+
+void paramDialog::showStale()
+{
+    QPalette grey;
+    grey.setColor(QPalette::Text, Qt::gray);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->setPalette(grey);
+}
+
+void paramDialog::showFresh(std::initializer_list<QLineEdit *> fields)
+{
+    for (QLineEdit *field : fields)
+        field->setPalette(QPalette());
+}
+
+void paramDialog::linkStateChanged(bool up)
+{
+    if (!up)
+        showStale();
+    else if (isVisible())
+        requestValues();
 }
 
 void paramDialog::updateDACcodes(QString DAC1, QString DAC2)
 {
     ui->DAC1code_line->setText(DAC1);
     ui->DAC2code_line->setText(DAC2);
+    showFresh({ui->DAC1code_line, ui->DAC2code_line});
 }
 
 void paramDialog::updatePID(float PIDfactor_p, float PIDfactor_i, float PIDfactor_d)
@@ -49,21 +79,25 @@ void paramDialog::updatePID(float PIDfactor_p, float PIDfactor_i, float PIDfacto
     ui->PIDfactor_p_line->setText(QString::number(PIDfactor_p, 'g', 6));
     ui->PIDfactor_i_line->setText(QString::number(PIDfactor_i, 'g', 6));
     ui->PIDfactor_d_line->setText(QString::number(PIDfactor_d, 'g', 6));
+    showFresh({ui->PIDfactor_p_line, ui->PIDfactor_i_line, ui->PIDfactor_d_line});
 }
 
 void paramDialog::updateVoltageValue(QString voltageValue)
 {
     ui->voltageValue_line->setText(voltageValue);
+    showFresh({ui->voltageValue_line});
 }
 
 void paramDialog::updateTemperatureValue(double temperatureValue)
 {
     ui->temperatureValue_line->setText(QString::number(temperatureValue, 'f', 1));
+    showFresh({ui->temperatureValue_line});
 }
 
 void paramDialog::updateRFDEGlimit(float limit)
 {
     ui->RFDEGlimit_line->setText(QString::number(limit, 'g', 6));
+    showFresh({ui->RFDEGlimit_line});
 }
 
 void paramDialog::translate()

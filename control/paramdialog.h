@@ -5,12 +5,16 @@
 // the RFDEG limit. Opening it asks the device for fresh regulator values and
 // a fresh voltage reading; the fields fill as the device link reports them.
 
+#include "linkaccess.h"
+
 #include <QDialog>
 #include <QPoint>
 
 namespace Ui {
 class paramDialog;
 }
+
+class QLineEdit;
 
 class paramDialog : public QDialog
 {
@@ -28,6 +32,8 @@ public:
     // For the write-back at exit: the window's position, or the configured
     // one while the window has never been shown.
     QPoint storedPosition() const;
+    // Whether the link is up: nothing is asked of a device that is not there.
+    void setLinkAccess(const LinkAccess &link) { m_link = link; }
 
 signals:
     void sendCommand(int number);
@@ -40,9 +46,20 @@ public slots:
     void updateTemperatureValue(double temperatureValue);
     void updateRFDEGlimit(float limit);
     void translate();
+    // The device stopped answering: every field turns grey until its next
+    // value arrives.
+    void showStale();
+    // The link came back or went: back, an open window reads the regulator
+    // and the voltage afresh; gone, the fields turn grey.
+    void linkStateChanged(bool up);
 
 private:
+    // Asks for the regulator values, then 50 ms later the voltage.
+    void requestValues();
+    void showFresh(std::initializer_list<QLineEdit *> fields);
+
     Ui::paramDialog *ui;
+    LinkAccess m_link;
     QPoint m_configuredPosition;
     bool m_placed = false;
 };

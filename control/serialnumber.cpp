@@ -2,6 +2,7 @@
 #include "ui_serialnumber.h"
 
 #include "commands.h"
+#include "controlpage.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -73,6 +74,9 @@ void SerialNumber::setNumber()
         ui->warning_lbl->show();
         return;
     }
+    // Without a link the entry stays as typed, to be set once it is back.
+    if (!ControlPage::mayCommand(this, m_link))
+        return;
     showNumber(text);
     {
         QMutexLocker lock(m_lock);

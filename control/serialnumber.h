@@ -6,6 +6,8 @@
 // "Cancel" offered). Numbers the device reports while the operator edits are
 // not shown.
 
+#include "linkaccess.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -24,6 +26,8 @@ public:
     SerialNumber(QString *serialNumber, QMutex *requestLock, QWidget *parent = nullptr);
     ~SerialNumber() override;
 
+    // Whether the link is up: "Set" sends nothing while it is down.
+    void setLinkAccess(const LinkAccess &link) { m_link = link; }
     bool isEditing() const { return m_editing; }
     // A complete serial number: three digits, a blank, two digits.
     static bool isComplete(const QString &text);
@@ -52,6 +56,7 @@ private:
     Ui::SerialNumber *ui;
     QString *m_serialNumber;
     QMutex *m_lock;
+    LinkAccess m_link;
     QString m_beforeEditing;  // the field's text when editing began
     bool m_editing = false;
 };

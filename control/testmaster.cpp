@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "commands.h"
+#include "controlpage.h"
 #include "syncplan.h"
 #include "testmasterresult.h"
 
@@ -166,6 +167,8 @@ void testMaster::on_startStop_pBtn_clicked()
 
 void testMaster::start()
 {
+    if (!ControlPage::mayCommand(this, m_link))
+        return;
     if (deviceState().deviceMode != '2') {
         warn(this, tr("Switch to reservation mode first!"));
         return;
@@ -194,6 +197,7 @@ void testMaster::start()
     showRunning(true);
     // A backup check left from an earlier run must not count for this one.
     m_backupTimer.stop();
+    m_switchDue = false;
 
     m_fileName = TestMasterResult::fileName(m_folder, m_clock->currentLocal());
     writeResult(TestMasterResult::header(columnTitles()));
@@ -269,7 +273,11 @@ void testMaster::switchSignal_slot()
 {
     if (!m_running)
         return;
-    switchTo(otherSignal(reference()));
+    // No command is kept for a link that is down: the switch stays due and
+    // the backup check tries it again in 20 s.
+    m_switchDue = !m_link.linkUp();
+    if (!m_switchDue)
+        switchTo(otherSignal(reference()));
     m_backupTimer.start(periodMs(kBackupSeconds));
     m_resultReceived = false;
 }
@@ -278,7 +286,7 @@ void testMaster::backup_slot()
 {
     if (!m_running || m_resultReceived)
         return;
-    if (reference() == m_target)
+    if (!m_switchDue && reference() == m_target)
         setMasterResult_slot(true);
     else
         switchSignal_slot();

@@ -7,6 +7,7 @@
 // of those offsets and appends one line to a result file. While it runs the
 // main window keeps its own control entries locked (testMasterStatChanged).
 
+#include "linkaccess.h"
 #include "requests.h"
 
 #include <QDateTime>
@@ -47,6 +48,10 @@ public:
     // How long one second of the test's timers lasts (1000 ms; tests
     // shorten it to run a test in seconds).
     void setSecondDuration(int milliseconds);
+    // Whether the link is up: Start is refused while it is down, and a
+    // switch that falls due meanwhile waits for the link (the backup check
+    // tries again every 20 s).
+    void setLinkAccess(const LinkAccess &link) { m_link = link; }
 
     bool isRunning() const { return m_running; }
     QString resultFileName() const { return m_fileName; }
@@ -104,6 +109,7 @@ private:
     Ui::testMaster *ui;
     SyncControlInfo *m_sync;
     QMutex *m_lock;
+    LinkAccess m_link;
     const Clock *m_clock;
     QStringList m_channelNames;
     int m_secondMs = 1000;
@@ -111,6 +117,7 @@ private:
     bool m_running = false;
     int m_target = -1;              // channel (index) of the last switch command
     bool m_resultReceived = false;
+    bool m_switchDue = false;       // a switch fell due while the link was down
     int m_iteration = 0;
     int m_countdown = 100;
     QVector<float> m_offsets;

@@ -5,6 +5,7 @@
 #include "paramdialog.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -36,6 +37,41 @@ private slots:
         QVERIFY2(sent[1].second - sent[0].second >= 45, qPrintable(QString::number(sent[1].second - sent[0].second)));
         QTest::qWait(100);
         QCOMPARE(sent.size(), 2);
+    }
+
+    // Nothing is asked of a device that is not there; a lost link or a
+    // silent device turns every field grey until its own value comes again,
+    // and a link that comes back refreshes an open window.
+    void staleWhileTheLinkIsDown()
+    {
+        paramDialog window;
+        bool up = false;
+        window.setLinkAccess(LinkAccess(nullptr, [&up] { return up; }));
+        QSignalSpy sent(&window, &paramDialog::sendCommand);
+        window.myShow();
+        QTest::qWait(100);
+        QCOMPARE(sent.size(), 0);
+
+        const auto grey = [&](const char *name) {
+            return window.findChild<QLineEdit *>(name)->palette().color(QPalette::Text) == QColor(Qt::gray);
+        };
+        window.updateDACcodes("2048", "31000");
+        window.updatePID(0.2f, 0.2f, 0.0f);
+        window.showStale();
+        QVERIFY(grey("DAC1code_line") && grey("PIDfactor_p_line") && grey("voltageValue_line"));
+        window.updateDACcodes("2049", "31001");
+        QVERIFY(!grey("DAC1code_line") && !grey("DAC2code_line"));
+        QVERIFY(grey("PIDfactor_p_line"));
+
+        up = true;
+        window.linkStateChanged(true);
+        QTRY_COMPARE(sent.size(), 2);
+        QCOMPARE(sent[0][0].toInt(), int(COMMAND_GET_REGULATOR));
+        QCOMPARE(sent[1][0].toInt(), int(COMMAND_GET_VOLTAGE));
+        window.updatePID(0.3f, 0.2f, 0.0f);
+        QVERIFY(!grey("PIDfactor_p_line") && !grey("PIDfactor_d_line"));
+        window.linkStateChanged(false);
+        QVERIFY(grey("PIDfactor_p_line") && grey("DAC1code_line"));
     }
 
     void valuesAreShownInTheirFormats()

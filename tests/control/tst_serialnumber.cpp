@@ -2,6 +2,7 @@
 // operator edits, and what it sends.
 
 #include "commands.h"
+#include "controltesthelpers.h"
 #include "serialnumber.h"
 
 #include <QLabel>
@@ -122,6 +123,31 @@ private slots:
         QCOMPARE(d.sent.size(), 2);
         QCOMPARE(d.sent[0][0].toInt(), int(COMMAND_SET_SERIAL_NUMBER));
         QCOMPARE(d.sent[1][0].toInt(), int(COMMAND_GET_DEVICE_INFO));
+        d.verifyShowing("123 46");
+    }
+
+    // Without a link nothing is sent and the typed number is not shown as
+    // the device's: the entry stays open, to be set once the link is back.
+    void setIsRefusedWhileTheLinkIsDown()
+    {
+        Dialog d(&m_request, &m_lock);
+        bool up = false;
+        d.window.setLinkAccess(LinkAccess(&m_lock, [&up] { return up; }));
+        d.window.updateSerialNumber("123 45");
+        d.button->click();
+        d.type("12346");
+        {
+            MessageBoxCatcher boxes;
+            d.button->click();
+            QCOMPARE(boxes.texts(), QStringList{"No connection to the device: nothing was sent."});
+        }
+        QCOMPARE(d.sent.size(), 0);
+        QVERIFY(m_request.isEmpty());
+        QVERIFY(d.window.isEditing());
+        QCOMPARE(d.line->text(), QStringLiteral("123 46"));
+        up = true;
+        d.button->click();
+        QCOMPARE(d.sent.size(), 2);
         d.verifyShowing("123 46");
     }
 

@@ -32,6 +32,7 @@ class TestTestMaster : public QObject
         std::unique_ptr<QSignalSpy> sent;
         std::unique_ptr<QSignalSpy> state;
         std::unique_ptr<QSignalSpy> messages;
+        bool linkUp = true;
 
         // Channel 1 the reference, 2 back-up 1, 3 qualifying, 4 no signal;
         // switching mode.
@@ -44,6 +45,7 @@ class TestTestMaster : public QObject
             window = std::make_unique<testMaster>(&sync, &lock,
                                                   QStringList{"Channel 1", "Channel 2", "Channel 3", "Channel 4"},
                                                   &clock);
+            window->setLinkAccess(LinkAccess(&lock, [this] { return linkUp; }));
             window->setFolder(root.filePath("results"));
             QDir().mkpath(root.filePath("results"));
             sent = std::make_unique<QSignalSpy>(window.get(), &testMaster::sendCommand);
@@ -138,16 +140,20 @@ private slots:
         QTest::addColumn<char>("mode");
         QTest::addColumn<int>("period");
         QTest::addColumn<QString>("message");
-        QTest::newRow("averaging mode") << '1' << 600 << "Switch to reservation mode first!";
-        QTest::newRow("49 s") << '2' << 49 << "Period should be more than 50 seconds!";
-        QTest::newRow("0 s") << '2' << 0 << "Period should be more than 50 seconds!";
+        QTest::addColumn<bool>("linkUp");
+        QTest::newRow("averaging mode") << '1' << 600 << "Switch to reservation mode first!" << true;
+        QTest::newRow("49 s") << '2' << 49 << "Period should be more than 50 seconds!" << true;
+        QTest::newRow("0 s") << '2' << 0 << "Period should be more than 50 seconds!" << true;
+        QTest::newRow("no link") << '2' << 600 << "No connection to the device: nothing was sent." << false;
     }
     void startIsRefused()
     {
         QFETCH(char, mode);
         QFETCH(int, period);
         QFETCH(QString, message);
+        QFETCH(bool, linkUp);
         Tool t;
+        t.linkUp = linkUp;
         t.sync.deviceMode = mode;
         t.window->myShow();
         t.find<QSpinBox>("period_sBox")->setValue(period);
@@ -291,6 +297,26 @@ private slots:
             QCOMPARE(t.window->iteration(), 1);
             QVERIFY(t.window->backupTimerActive());
         }
+    }
+
+    // A switch that falls due while the link is down is not sent and not
+    // counted: the backup check tries it again until the link is back.
+    void switchDueWhileTheLinkIsDownWaits()
+    {
+        Tool t;
+        t.startRun(20);
+        t.referenceIs(2);
+        t.window->setMasterResult_slot(true);
+        t.linkUp = false;
+        QTest::qWait(1000 + 2 * 400 + 100);   // the period (50 s), then two backup checks (20 s each)
+        QCOMPARE(t.sent->size(), 1);
+        QCOMPARE(t.window->iteration(), 1);
+        QVERIFY(t.window->backupTimerActive());
+        t.linkUp = true;
+        QVERIFY(t.sent->wait(2000));
+        QCOMPARE(t.sent->size(), 2);
+        QCOMPARE(t.sync.Ref_Chan, 1);
+        QCOMPARE(t.window->iteration(), 1);
     }
 
     void failedSwitchWaitsForStop()
