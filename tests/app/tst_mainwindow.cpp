@@ -34,6 +34,25 @@ class TestMainWindow : public QObject
         file.write(bytes);
     }
 
+#ifdef QUELMAR_APP_PATH
+    // A copy of the console in root/bin, so that its files are root's.
+    static QString copyConsole(const QTemporaryDir &root)
+    {
+        QDir().mkpath(root.filePath("bin"));
+        QDir().mkpath(root.filePath("config"));
+        const QString exe = root.filePath("bin/quelmar");
+        return QFile::copy(QStringLiteral(QUELMAR_APP_PATH), exe) ? exe : QString();
+    }
+
+    static void startOffscreen(QProcess &console, const QString &exe)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        console.setProcessEnvironment(env);
+        console.start(exe, QStringList());
+    }
+#endif
+
 private slots:
     void startsConfiguredAndShutsDownInOrder()
     {
@@ -257,17 +276,13 @@ private slots:
     void sigtermClosesTheConsoleCleanly()
     {
         QTemporaryDir root;
-        QDir().mkpath(root.filePath("bin"));
-        const QString exe = root.filePath("bin/quelmar");
-        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_APP_PATH), exe));
+        const QString exe = copyConsole(root);
+        QVERIFY(!exe.isEmpty());
         const QString ini = root.filePath("config/zodozTarvo.ini");
         writeFile(ini, "[Access]\nadmin_md5=ffeeddccbbaa99887766554433221100\n[Settings]\nCOM=/nonexistent/ttySIM8\nAnalyseAtStart=0\n");
 
         QProcess console;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        console.setProcessEnvironment(env);
-        console.start(exe, QStringList());
+        startOffscreen(console, exe);
         QVERIFY(console.waitForStarted(5000));
         QTest::qWait(1500);
         QVERIFY(console.state() == QProcess::Running);
@@ -295,18 +310,13 @@ private slots:
     void sigtermDuringStartUpStillWritesTheConfigurationBack()
     {
         QTemporaryDir root;
-        QDir().mkpath(root.filePath("bin"));
-        QDir().mkpath(root.filePath("config"));
-        const QString exe = root.filePath("bin/quelmar");
-        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_APP_PATH), exe));
+        const QString exe = copyConsole(root);
+        QVERIFY(!exe.isEmpty());
         const QString ini = root.filePath("config/zodozTarvo.ini");
         const QByteArray pipe = QFile::encodeName(ini);
         QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
         QProcess console;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        console.setProcessEnvironment(env);
-        console.start(exe, QStringList());
+        startOffscreen(console, exe);
         QVERIFY(console.waitForStarted(5000));
 
         // Waiting in the open of the pipe shows in the kernel's wait channel;
