@@ -2,32 +2,119 @@
 #include "apppaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextCodec>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
 
-const char *const kGraphKeys[8] = {"GraphVisible_RFD1",   "GraphVisible_RFD2",   "GraphVisible_RFD3",
-                                   "GraphVisible_RFD4",   "GraphVisible_RFDEG1", "GraphVisible_RFDEG2",
-                                   "GraphVisible_RFDEG3", "GraphVisible_RFDEG4"};
+using Key = ConfigKey;
+constexpr double kNoFallback = std::numeric_limits<double>::quiet_NaN();
 
-// An integer key: the default when missing, the fallback when the stored text
-// is not a number.
-int readInt(const QSettings &s, const QString &key, int defaultValue, int fallback)
+// The longest interval a Qt timer counts is 2^31 - 1 ms: whole seconds up to
+// 2147483. Window positions stay inside the 16-bit coordinates of an X screen.
+constexpr double kTimerSeconds = 2147483;
+constexpr double kScreenMin = -32768;
+constexpr double kScreenMax = 32767;
+
+Key text(const char *group, const char *name, QString ConfigValues::*field, bool writtenBack = true,
+         Key::TextForm form = Key::TextForm::AsRead)
 {
-    const QVariant v = s.value(key);
-    if (!v.isValid())
-        return defaultValue;
-    bool ok = false;
-    const int n = v.toString().trimmed().toInt(&ok);
-    return ok ? n : fallback;
+    Key key{group, name, field, writtenBack};
+    key.textForm = form;
+    return key;
 }
 
-int readInt(const QSettings &s, const QString &key, int defaultValue)
+QString shaped(const QString &text, Key::TextForm form)
 {
-    return readInt(s, key, defaultValue, defaultValue);
+    switch (form) {
+    case Key::TextForm::Trimmed: return text.trimmed();
+    case Key::TextForm::Simplified: return text.simplified();
+    case Key::TextForm::AsRead: break;
+    }
+    return text;
+}
+
+Key flag(const char *group, const char *name, Key::Field field, Key::FlagText written)
+{
+    Key key{group, name, field, true};
+    key.flagText = written;
+    return key;
+}
+
+Key number(const char *group, const char *name, Key::Field field, double minimum, double maximum,
+           double fallback = kNoFallback, bool writtenBack = false)
+{
+    Key key{group, name, field, writtenBack};
+    key.minimum = minimum;
+    key.maximum = maximum;
+    key.fallback = fallback;
+    return key;
+}
+
+Key position(const char *name, int ConfigValues::*field)
+{
+    return number("Windows_position", name, field, kScreenMin, kScreenMax, kNoFallback, true);
+}
+
+QVector<ConfigKey> buildKeys()
+{
+    Key modulationValue = number("Settings", "fcode_modulate_value", &ConfigValues::fcode_modulate_value, -1e-8,
+                                 1e-8, 1e-15);
+    modulationValue.outOfRange = Key::OutOfRange::ModulationOff;
+    modulationValue.readWhen = [](const ConfigValues &c) { return c.fcode_modulate_interval > 0; };
+
+    QVector<ConfigKey> keys = {
+        text("Settings", "COM", &ConfigValues::COM),
+        number("Settings", "AnalyseAtStart", &ConfigValues::AnalyseAtStart, 0, 1, 1, true),
+        text("Settings", "Language", &ConfigValues::Language),
+        flag("Settings", "ShowDebug", &ConfigValues::ShowDebug, Key::FlagText::Digit),
+        flag("Settings", "SupervisInfoFile", &ConfigValues::SupervisInfoFile, Key::FlagText::Digit),
+        number("Settings", "fcode_modulate_interval", &ConfigValues::fcode_modulate_interval, 0, kTimerSeconds),
+        modulationValue,
+        number("Settings", "RurodovInterval", &ConfigValues::RurodovInterval, 1, 60, 10),
+        number("Settings", "ControlAvailable", &ConfigValues::ControlAvailable, 0, 1, 1),
+        number("Settings", "DEBUG_LEVEL", &ConfigValues::DEBUG_LEVEL, 0, 9, 0),
+        number("Settings", "WriteParamInFile_Period", &ConfigValues::WriteParamInFile_Period, 1, 1440, 1),
+        number("Settings", "TemperatureDataSize", &ConfigValues::TemperatureDataSize, 1, 100000),
+        number("Settings", "Qualification", &ConfigValues::Qualification, 0, 1),
+        number("Settings", "AVE", &ConfigValues::AVE, 0, 1),
+        number("Settings", "PID", &ConfigValues::PID, 0, 1),
+    };
+    for (int i = 0; i < 4; ++i) {
+        Key name{"Signal_names", nullptr, Key::ChannelName{i}, true};
+        name.textForm = Key::TextForm::Simplified;
+        keys.append(name);
+    }
+    keys.append(number("Graph_settings", "UpdatePeriod", &ConfigValues::UpdatePeriod, 5, 1000, kNoFallback, true));
+    for (int i = 0; i < 8; ++i)
+        keys.append(flag("Graph_settings", nullptr, Key::GraphVisible{i}, Key::FlagText::Word));
+    keys += {
+        text("Graph_settings", "PathToSaveGraphs", &ConfigValues::PathToSaveGraphs),
+        text("Graph_settings", "PathToSaveGraphs_t", &ConfigValues::PathToSaveGraphs_t),
+        text("Graph_settings", "PathToSaveHistory", &ConfigValues::PathToSaveHistory),
+        position("Main_Window_x", &ConfigValues::Main_Window_x),
+        position("Main_Window_y", &ConfigValues::Main_Window_y),
+        position("Control_Window_x", &ConfigValues::Control_Window_x),
+        position("Control_Window_y", &ConfigValues::Control_Window_y),
+        position("Graph_Window_x", &ConfigValues::Graph_Window_x),
+        position("Graph_Window_y", &ConfigValues::Graph_Window_y),
+        position("History_Window_x", &ConfigValues::History_Window_x),
+        position("History_Window_y", &ConfigValues::History_Window_y),
+        position("FLLstate_Window_x", &ConfigValues::FLLstate_Window_x),
+        position("FLLstate_Window_y", &ConfigValues::FLLstate_Window_y),
+        text("Control_settings", "PathToSaveJournal", &ConfigValues::PathToSaveJournal),
+        text("Control_settings", "PathToSaveTestMaster", &ConfigValues::PathToSaveTestMaster),
+        text("About", "Contact", &ConfigValues::contactText, false),
+        text("About", "SupportPage_EN", &ConfigValues::supportPageEn, false, Key::TextForm::Trimmed),
+        text("About", "SupportPage_RU", &ConfigValues::supportPageRu, false, Key::TextForm::Trimmed),
+    };
+    return keys;
 }
 
 QSettings *openSettings(const QString &path)
@@ -37,7 +124,106 @@ QSettings *openSettings(const QString &path)
     return s;
 }
 
+QString shownNumber(double value, bool integer)
+{
+    return integer ? QString::number(qint64(value)) : QString::number(value);
+}
+
+// A number key: the text as read, the number it gives, and whether it is one.
+struct ReadNumber {
+    QString text;
+    double value = 0;
+    bool isNumber = false;
+};
+
+ReadNumber parseNumber(const QVariant &stored, bool integer)
+{
+    ReadNumber n;
+    n.text = stored.toString().trimmed();
+    if (integer) {
+        bool ok = false;
+        n.value = double(n.text.toLongLong(&ok));
+        // Digits beyond 64 bits are still a number, far outside any range.
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!ok && digits.match(n.text).hasMatch()) {
+            ok = true;
+            n.value = n.text.startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+        }
+        n.isNumber = ok;
+    } else {
+        n.value = n.text.toDouble(&n.isNumber);
+    }
+    return n;
+}
+
 } // namespace
+
+// --- ConfigKey ---
+
+QString ConfigKey::path() const
+{
+    static const char *const graphNames[8] = {"GraphVisible_RFD1",   "GraphVisible_RFD2",   "GraphVisible_RFD3",
+                                              "GraphVisible_RFD4",   "GraphVisible_RFDEG1", "GraphVisible_RFDEG2",
+                                              "GraphVisible_RFDEG3", "GraphVisible_RFDEG4"};
+    QString key;
+    if (const auto *channel = std::get_if<ChannelName>(&field))
+        key = QStringLiteral("Channel_%1").arg(channel->index + 1);
+    else if (const auto *graph = std::get_if<GraphVisible>(&field))
+        key = QLatin1String(graphNames[graph->index]);
+    else
+        key = QLatin1String(name);
+    return QLatin1String(group) + QLatin1Char('/') + key;
+}
+
+bool ConfigKey::isNumber() const
+{
+    return std::holds_alternative<int ConfigValues::*>(field) || std::holds_alternative<double ConfigValues::*>(field);
+}
+
+QVariant ConfigKey::valueIn(const ConfigValues &c) const
+{
+    return std::visit(
+        [&c](auto member) -> QVariant {
+            using F = decltype(member);
+            if constexpr (std::is_same_v<F, ChannelName>)
+                return c.channelNames.value(member.index);
+            else if constexpr (std::is_same_v<F, GraphVisible>)
+                return c.graphVisible[member.index];
+            else
+                return c.*member;
+        },
+        field);
+}
+
+const QVector<ConfigKey> &configKeys()
+{
+    static const QVector<ConfigKey> keys = buildKeys();
+    return keys;
+}
+
+// --- ConfigNote ---
+
+QString ConfigNote::text() const
+{
+    switch (kind) {
+    case OutOfRange:
+        return tr("%1 = %2 is outside %3; %4 is used.").arg(key, read, range, used);
+    case NotANumber:
+        return tr("%1 = \"%2\" is not a number; %3 is used.").arg(key, read, used);
+    case ModulationOff:
+        return tr("%1 = %2 is outside %3: the frequency modulation is off.").arg(key, read, range);
+    case DamagedKept:
+        return tr("The configuration file %1 has lines that cannot be read; the original is kept as %2.")
+            .arg(key, detail);
+    case DamagedNotKept:
+        return tr("The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): "
+                  "it will not be rewritten at exit.")
+            .arg(key, detail);
+    }
+    return QString();
+}
+
+// --- ConfigFile ---
 
 ConfigFile::ConfigFile(const QString &path) : m_path(path) {}
 
@@ -46,121 +232,147 @@ QString ConfigFile::defaultPath()
     return AppPaths::configFile();
 }
 
-ConfigValues ConfigFile::read() const
+namespace {
+
+// Reads one key into `c`; a correction becomes a note.
+class KeyReader
+{
+public:
+    KeyReader(const QSettings &settings, ConfigValues &values, QVector<ConfigNote> &notes)
+        : s(settings), c(values), notes(notes)
+    {
+    }
+
+    void read(const ConfigKey &key)
+    {
+        if (key.readWhen && !key.readWhen(c))
+            return;
+        const QVariant stored = s.value(key.path());
+        std::visit([&](auto field) { readInto(key, stored, field); }, key.field);
+    }
+
+private:
+    void readInto(const ConfigKey &key, const QVariant &stored, QString ConfigValues::*field)
+    {
+        readText(key, stored, c.*field);
+    }
+    void readInto(const ConfigKey &key, const QVariant &stored, ConfigKey::ChannelName name)
+    {
+        readText(key, stored, c.channelNames[name.index]);
+    }
+    static void readText(const ConfigKey &key, const QVariant &stored, QString &value)
+    {
+        value = shaped(stored.isValid() ? stored.toString() : value, key.textForm);
+    }
+    void readInto(const ConfigKey &, const QVariant &stored, bool ConfigValues::*field)
+    {
+        if (stored.isValid())
+            c.*field = stored.toBool();
+    }
+    void readInto(const ConfigKey &, const QVariant &stored, ConfigKey::GraphVisible flag)
+    {
+        if (stored.isValid())
+            c.graphVisible[flag.index] = stored.toBool();
+    }
+    void readInto(const ConfigKey &key, const QVariant &stored, int ConfigValues::*field)
+    {
+        double value = c.*field;
+        readNumber(key, stored, true, value);
+        c.*field = int(value);
+    }
+    void readInto(const ConfigKey &key, const QVariant &stored, double ConfigValues::*field)
+    {
+        double value = c.*field;
+        readNumber(key, stored, false, value);
+        c.*field = value;
+    }
+
+    // `value` holds the default on entry.
+    void readNumber(const ConfigKey &key, const QVariant &stored, bool integer, double &value)
+    {
+        if (!stored.isValid())
+            return;
+        const ReadNumber n = parseNumber(stored, integer);
+        const QString range = shownNumber(key.minimum, integer) + QStringLiteral(" .. ")
+            + shownNumber(key.maximum, integer);
+        if (!n.isNumber) {
+            if (!std::isnan(key.fallback))
+                value = key.fallback;
+            notes.append({ConfigNote::NotANumber, key.path(), n.text, shownNumber(value, integer), range, {}});
+            return;
+        }
+        if (n.value >= key.minimum && n.value <= key.maximum) {
+            value = n.value;
+            return;
+        }
+        if (key.outOfRange == ConfigKey::OutOfRange::ModulationOff) {
+            c.fcode_modulate_interval = 0;
+            notes.append({ConfigNote::ModulationOff, key.path(), n.text, shownNumber(value, integer), range, {}});
+            return;
+        }
+        // NaN and the infinities are outside every range.
+        value = n.value > key.maximum ? key.maximum : key.minimum;
+        notes.append({ConfigNote::OutOfRange, key.path(), n.text, shownNumber(value, integer), range, {}});
+    }
+
+    const QSettings &s;
+    ConfigValues &c;
+    QVector<ConfigNote> &notes;
+};
+
+} // namespace
+
+ConfigValues ConfigFile::read()
 {
     ConfigValues c;
+    m_notes.clear();
+    m_mayWriteBack = true;
     std::unique_ptr<QSettings> s(openSettings(m_path));
-
-    s->beginGroup(QStringLiteral("Settings"));
-    c.COM = s->value(QStringLiteral("COM"), c.COM).toString();
-    c.AnalyseAtStart = readInt(*s, QStringLiteral("AnalyseAtStart"), 1, 1);
-    c.Language = s->value(QStringLiteral("Language"), c.Language).toString();
-    c.ShowDebug = s->value(QStringLiteral("ShowDebug"), QStringLiteral("1")).toBool();
-    c.SupervisInfoFile = s->value(QStringLiteral("SupervisInfoFile"), QStringLiteral("0")).toBool();
-    c.fcode_modulate_interval = readInt(*s, QStringLiteral("fcode_modulate_interval"), 0);
-    if (c.fcode_modulate_interval > 0) {
-        const QVariant v = s->value(QStringLiteral("fcode_modulate_value"));
-        if (v.isValid()) {
-            bool ok = false;
-            const double d = v.toString().trimmed().toDouble(&ok);
-            c.fcode_modulate_value = ok ? d : 1e-15;
-        }
-    }
-    c.RurodovInterval = readInt(*s, QStringLiteral("RurodovInterval"), 1, 10);
-    c.ControlAvailable = readInt(*s, QStringLiteral("ControlAvailable"), 1, 1);
-    c.DEBUG_LEVEL = readInt(*s, QStringLiteral("DEBUG_LEVEL"), 0, 0);
-    c.WriteParamInFile_Period = readInt(*s, QStringLiteral("WriteParamInFile_Period"), 1, 1);
-    c.TemperatureDataSize = readInt(*s, QStringLiteral("TemperatureDataSize"), 1000);
-    c.Qualification = readInt(*s, QStringLiteral("Qualification"), 0);
-    c.AVE = readInt(*s, QStringLiteral("AVE"), 0);
-    c.PID = readInt(*s, QStringLiteral("PID"), 0);
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Signal_names"));
-    for (int i = 0; i < 4; ++i) {
-        const QString key = QStringLiteral("Channel_%1").arg(i + 1);
-        c.channelNames[i] = s->value(key, c.channelNames[i]).toString().simplified();
-    }
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Graph_settings"));
-    c.UpdatePeriod = readInt(*s, QStringLiteral("UpdatePeriod"), 5);
-    for (int i = 0; i < 8; ++i)
-        c.graphVisible[i] = s->value(QLatin1String(kGraphKeys[i]), true).toBool();
-    c.PathToSaveGraphs = s->value(QStringLiteral("PathToSaveGraphs")).toString();
-    c.PathToSaveGraphs_t = s->value(QStringLiteral("PathToSaveGraphs_t")).toString();
-    c.PathToSaveHistory = s->value(QStringLiteral("PathToSaveHistory")).toString();
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Windows_position"));
-    c.Main_Window_x = readInt(*s, QStringLiteral("Main_Window_x"), 0);
-    c.Main_Window_y = readInt(*s, QStringLiteral("Main_Window_y"), 0);
-    c.Control_Window_x = readInt(*s, QStringLiteral("Control_Window_x"), 0);
-    c.Control_Window_y = readInt(*s, QStringLiteral("Control_Window_y"), 0);
-    c.Graph_Window_x = readInt(*s, QStringLiteral("Graph_Window_x"), 0);
-    c.Graph_Window_y = readInt(*s, QStringLiteral("Graph_Window_y"), 0);
-    c.History_Window_x = readInt(*s, QStringLiteral("History_Window_x"), 0);
-    c.History_Window_y = readInt(*s, QStringLiteral("History_Window_y"), 0);
-    c.FLLstate_Window_x = readInt(*s, QStringLiteral("FLLstate_Window_x"), 0);
-    c.FLLstate_Window_y = readInt(*s, QStringLiteral("FLLstate_Window_y"), 0);
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Control_settings"));
-    c.PathToSaveJournal = s->value(QStringLiteral("PathToSaveJournal")).toString();
-    c.PathToSaveTestMaster = s->value(QStringLiteral("PathToSaveTestMaster")).toString();
-    s->endGroup();
-
-    c.contactText = s->value(QStringLiteral("About/Contact"), c.contactText).toString();
-    c.supportPageEn = s->value(QStringLiteral("About/SupportPage_EN"), c.supportPageEn).toString().trimmed();
-    c.supportPageRu = s->value(QStringLiteral("About/SupportPage_RU"), c.supportPageRu).toString().trimmed();
+    KeyReader reader(*s, c, m_notes);
+    for (const ConfigKey &key : configKeys())
+        reader.read(key);
+    // The file is parsed one group at a time as its keys are asked for: the
+    // status says the whole file only once every group has been read.
+    s->allKeys();
+    if (s->status() == QSettings::FormatError)
+        keepDamagedFile();
     return c;
 }
 
-bool ConfigFile::writeBack(const ConfigValues &c) const
+void ConfigFile::keepDamagedFile()
 {
+    // Clean paths: "bin/../config" resolves only while bin/ exists.
+    const QString path = QDir::cleanPath(m_path);
+    const QString copy = backupPath(path);
+    QFile::remove(copy);
+    QFile original(path);
+    if (original.copy(copy)) {
+        m_notes.append({ConfigNote::DamagedKept, QDir::toNativeSeparators(path), {}, {}, {},
+                        QDir::toNativeSeparators(copy)});
+        return;
+    }
+    m_mayWriteBack = false;
+    m_notes.append({ConfigNote::DamagedNotKept, QDir::toNativeSeparators(path), {}, {}, {}, original.errorString()});
+}
+
+bool ConfigFile::writeBack(const ConfigValues &values) const
+{
+    if (!m_mayWriteBack)
+        return false;
+    ConfigValues c = values;
+    c.Language = values.russian() ? QStringLiteral("RU") : QStringLiteral("EN");
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     std::unique_ptr<QSettings> s(openSettings(m_path));
-
-    s->beginGroup(QStringLiteral("Settings"));
-    s->setValue(QStringLiteral("COM"), c.COM);
-    s->setValue(QStringLiteral("AnalyseAtStart"), c.AnalyseAtStart);
-    s->setValue(QStringLiteral("Language"), c.russian() ? QStringLiteral("RU") : QStringLiteral("EN"));
-    s->setValue(QStringLiteral("ShowDebug"), c.ShowDebug ? QStringLiteral("1") : QStringLiteral("0"));
-    s->setValue(QStringLiteral("SupervisInfoFile"), c.SupervisInfoFile ? QStringLiteral("1") : QStringLiteral("0"));
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Signal_names"));
-    for (int i = 0; i < 4; ++i)
-        s->setValue(QStringLiteral("Channel_%1").arg(i + 1), c.channelNames.value(i));
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Graph_settings"));
-    s->setValue(QStringLiteral("UpdatePeriod"), c.UpdatePeriod);
-    for (int i = 0; i < 8; ++i)
-        s->setValue(QLatin1String(kGraphKeys[i]), c.graphVisible[i]);
-    s->setValue(QStringLiteral("PathToSaveGraphs"), c.PathToSaveGraphs);
-    s->setValue(QStringLiteral("PathToSaveGraphs_t"), c.PathToSaveGraphs_t);
-    s->setValue(QStringLiteral("PathToSaveHistory"), c.PathToSaveHistory);
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Windows_position"));
-    s->setValue(QStringLiteral("Main_Window_x"), c.Main_Window_x);
-    s->setValue(QStringLiteral("Main_Window_y"), c.Main_Window_y);
-    s->setValue(QStringLiteral("Control_Window_x"), c.Control_Window_x);
-    s->setValue(QStringLiteral("Control_Window_y"), c.Control_Window_y);
-    s->setValue(QStringLiteral("Graph_Window_x"), c.Graph_Window_x);
-    s->setValue(QStringLiteral("Graph_Window_y"), c.Graph_Window_y);
-    s->setValue(QStringLiteral("History_Window_x"), c.History_Window_x);
-    s->setValue(QStringLiteral("History_Window_y"), c.History_Window_y);
-    s->setValue(QStringLiteral("FLLstate_Window_x"), c.FLLstate_Window_x);
-    s->setValue(QStringLiteral("FLLstate_Window_y"), c.FLLstate_Window_y);
-    s->endGroup();
-
-    s->beginGroup(QStringLiteral("Control_settings"));
-    s->setValue(QStringLiteral("PathToSaveJournal"), c.PathToSaveJournal);
-    s->setValue(QStringLiteral("PathToSaveTestMaster"), c.PathToSaveTestMaster);
-    s->endGroup();
-
+    for (const ConfigKey &key : configKeys()) {
+        if (!key.writtenBack)
+            continue;
+        QVariant value = key.valueIn(c);
+        if (key.flagText == ConfigKey::FlagText::Digit)
+            value = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        s->setValue(key.path(), value);
+    }
     s->sync();
-    return s->status() == QSettings::NoError;
+    // A damaged file (kept as the copy) is rewritten all the same: only a
+    // file that cannot be written is a failure here.
+    return s->status() != QSettings::AccessError;
 }

@@ -1,12 +1,21 @@
 #pragma once
 
-// The console's configuration file zodozTarvo.ini: every key with its default
-// and its fallback, read at start-up and written back at exit. INI format,
-// text codec Windows-1251. Keys this class does not know (other groups, other
-// keys) are left in the file untouched.
+// The console's configuration file zodozTarvo.ini: every key with its default,
+// its fallback and, for a number, its valid range, read at start-up and
+// written back at exit. INI format, text codec Windows-1251. Keys this class
+// does not know (other groups, other keys) are left in the file untouched.
+//
+// The one table of keys is configKeys(). A number outside its range is
+// brought to the nearest bound, a text that is not a number takes the key's
+// fallback; each such correction is kept as a note for the message pane,
+// which does not exist yet when the file is read.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <variant>
 
 struct ConfigValues {
     // Settings
@@ -56,6 +65,68 @@ struct ConfigValues {
     bool mainWindowPositionSet() const { return Main_Window_x > 0 && Main_Window_y > 0; }
 };
 
+// One key of the file.
+struct ConfigKey {
+    // Where the value lives in ConfigValues: a member, or one element of the
+    // channel names or of the graph visibility flags.
+    struct ChannelName {
+        int index;
+    };
+    struct GraphVisible {
+        int index;
+    };
+    using Field = std::variant<QString ConfigValues::*, bool ConfigValues::*, int ConfigValues::*,
+                               double ConfigValues::*, ChannelName, GraphVisible>;
+    // How a flag is written: "1"/"0" or "true"/"false".
+    enum class FlagText { Digit, Word };
+    // What a number outside the range does: it is brought to the nearest
+    // bound, or (the modulation value) it turns the frequency modulation off.
+    enum class OutOfRange { Clamp, ModulationOff };
+    // How a text is taken: as read, without surrounding blanks, or with every
+    // run of blanks made one.
+    enum class TextForm { AsRead, Trimmed, Simplified };
+
+    const char *group;
+    const char *name;
+    Field field;
+    bool writtenBack = false;
+    // Numbers: the value used for a text that is not a number (NaN: the
+    // default), and the valid range.
+    double fallback = 0;
+    double minimum = 0;
+    double maximum = 0;
+    OutOfRange outOfRange = OutOfRange::Clamp;
+    FlagText flagText = FlagText::Word;
+    TextForm textForm = TextForm::AsRead;
+    // Read only when this holds for the keys read before (null: always).
+    bool (*readWhen)(const ConfigValues &) = nullptr;
+
+    QString path() const;  // "Group/Name"
+    bool isNumber() const;
+    // The key's value in `values`, as a QVariant of its type.
+    QVariant valueIn(const ConfigValues &values) const;
+};
+
+// Every key of the file, in the order they are read.
+const QVector<ConfigKey> &configKeys();
+
+// One correction made while reading, shown in the message pane once it exists
+// (in the language chosen by then).
+struct ConfigNote {
+    Q_DECLARE_TR_FUNCTIONS(ConfigNote)
+
+public:
+    enum Kind { OutOfRange, NotANumber, ModulationOff, DamagedKept, DamagedNotKept };
+    Kind kind;
+    QString key;     // "Group/Name"
+    QString read;    // the text read
+    QString used;    // the value used
+    QString range;   // "min .. max"
+    QString detail;  // the copy's path, or why no copy was made
+
+    QString text() const;
+};
+
 class ConfigFile
 {
 public:
@@ -63,15 +134,25 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Reads every key; a missing file or key gives the default, an integer key
-    // whose text is not a number gives its fallback.
-    ConfigValues read() const;
-    // Writes the keys marked as written back; everything else in the file stays.
+    // Reads every key; a missing file or key gives the default, a number key
+    // whose text is not a number gives its fallback, a number outside its
+    // range the nearest bound. A file that does not parse is copied to
+    // path() + ".bak" first. Each correction is a note.
+    ConfigValues read();
+    const QVector<ConfigNote> &notes() const { return m_notes; }
+
+    // Writes the keys marked as written back; everything else in the file
+    // stays. A damaged file that could not be copied is not rewritten.
     bool writeBack(const ConfigValues &values) const;
 
     // The configuration file where AppPaths puts it.
     static QString defaultPath();
+    static QString backupPath(const QString &path) { return path + QStringLiteral(".bak"); }
 
 private:
+    void keepDamagedFile();
+
     QString m_path;
+    QVector<ConfigNote> m_notes;
+    bool m_mayWriteBack = true;
 };

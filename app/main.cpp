@@ -6,11 +6,15 @@
 
 int main(int argc, char *argv[])
 {
+    // SIGTERM or Ctrl+C during start-up waits for the watcher, which exists
+    // before the main window: the console then closes as usual and writes
+    // its configuration back.
+    UnixSignalWatcher::holdUntilWatched();
     QApplication app(argc, argv);
     setUpApplication();
 
-    MainWindow window;
     UnixSignalWatcher unixSignals;
+    MainWindow window;
     QObject::connect(&unixSignals, &UnixSignalWatcher::terminationRequested, &window, &QWidget::close);
     window.show();
     return app.exec();

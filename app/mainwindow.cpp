@@ -5,6 +5,7 @@
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "cauthentication.h"
+#include "commandreport.h"
 #include "comthread.h"
 #include "connectdialog.h"
 #include "helpform.h"
@@ -25,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <limits>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), m_configFile(ConfigFile::defaultPath())
@@ -115,9 +117,12 @@ MainWindow::MainWindow(QWidget *parent)
     wireMenus();
     startTimers();
 
-    // The folders in use, and what could not be prepared.
+    // The folders in use, and what could not be prepared; then what the
+    // configuration file held that could not be used as it was.
     for (const StartupFolders::Line &line : folders.messageLines())
         on_debugInfo(line.text, line.colour);
+    for (const ConfigNote &note : m_configFile.notes())
+        on_debugInfo(note.text(), MessageColour::Red);
 }
 
 MainWindow::~MainWindow()
@@ -163,6 +168,8 @@ void MainWindow::createStatusDisplay()
     m_pane = new MessagePane(ui->plainTextEdit, ui->label_control, m_clock, this);
     connect(m_pane, &MessagePane::smartControlIsFinished, this, &MainWindow::smartControlIsFinished);
     m_messageLog = std::make_unique<MessageLog>(AppPaths::logDir(), m_clock);
+    // A message log that cannot be written is said in the pane alone.
+    m_messageLog->setFailureReport([this](const QString &line) { m_pane->showLine(line, MessageColour::Red); });
 }
 
 void MainWindow::createDeviceLink()
@@ -250,10 +257,13 @@ void MainWindow::wireMenus()
 void MainWindow::startTimers()
 {
     m_parameterLog = std::make_unique<ParameterLog>(m_link->requestCopy(m_link->journalFolder), m_clock);
+    m_parameterLog->setFailureReport([this](const QString &line) { on_debugInfo(line, MessageColour::Red); });
     writeCurrentInfo_file();
     m_parameterTimer = new QTimer(this);
     connect(m_parameterTimer, &QTimer::timeout, this, &MainWindow::writeCurrentInfo_file);
-    m_parameterTimer->start(m_config.WriteParamInFile_Period * 60000);
+    // At most a day (the key's range) in 64 bits: well inside a timer's int.
+    const qint64 parameterPeriodMs = qint64(m_config.WriteParamInFile_Period) * 60000;
+    m_parameterTimer->start(int(qMin<qint64>(parameterPeriodMs, std::numeric_limits<int>::max())));
     appendMessageLog(tr("Program started."));
     createJobs();
     loadHistoryAndGetTimeEveryDay();

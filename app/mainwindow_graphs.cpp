@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "apppaths.h"
+#include "commands.h"
 #include "comthread.h"
 #include "graphdialog.h"
 
@@ -19,10 +20,11 @@ void MainWindow::createGraphWindow()
     m_graphs->setTempBufSize(m_config.TemperatureDataSize);
 
     // The window's tick asks for the temperature reading (command 25), whose
-    // reply carries the sample; nothing is asked while the link is down.
+    // reply carries the sample; nothing is asked while the link is down, and
+    // no second request while one still waits.
     connect(m_graphs, &graphDialog::sendCommand, this, [this] {
         if (m_link->isLinkUp())
-            queueCommand(25);
+            m_link->enqueueCommandOnce(COMMAND_GET_TEMPERATURE);
     });
     connect(m_link, &COMThread::updateValuesForGraphics, m_graphs, &graphDialog::updateValuesForGraphics);
 

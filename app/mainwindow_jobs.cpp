@@ -3,14 +3,11 @@
 
 #include "mainwindow.h"
 
-#include "commandreport.h"
 #include "commands.h"
 #include "comthread.h"
 #include "dailyjob.h"
 #include "frequencymodulation.h"
 #include "settings.h"
-
-#include <cmath>
 
 void MainWindow::createJobs()
 {
@@ -20,22 +17,11 @@ void MainWindow::createJobs()
         queueCommand(COMMAND_GET_DATETIME);
     });
 
+    // The configuration keeps the interval and the value inside their
+    // ranges; a value outside its range has turned the modulation off there.
     if (m_config.fcode_modulate_interval <= 0)
         return;
-    const double value = m_config.fcode_modulate_value;
-    if (!std::isfinite(value) || std::fabs(value) > FrequencyModulation::kMaxValue) {
-        on_debugInfo(tr("fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.")
-                         .arg(QString::number(value)),
-                     MessageColour::Red);
-        return;
-    }
-    if (m_config.fcode_modulate_interval > FrequencyModulation::kMaxIntervalSeconds) {
-        on_debugInfo(tr("fcode_modulate_interval = %1 s is too long; %2 s is used.")
-                         .arg(m_config.fcode_modulate_interval)
-                         .arg(FrequencyModulation::kMaxIntervalSeconds),
-                     MessageColour::Red);
-    }
-    m_modulation = new FrequencyModulation(m_link, value, m_config.fcode_modulate_interval, this);
+    m_modulation = new FrequencyModulation(m_link, m_config.fcode_modulate_value, m_config.fcode_modulate_interval, this);
 }
 
 void MainWindow::loadHistoryAndGetTimeEveryDay()

@@ -14,6 +14,11 @@ class UnixSignalWatcher : public QObject
 {
     Q_OBJECT
 public:
+    // Called first thing in main(): SIGINT and SIGTERM wait (blocked) until a
+    // watcher exists instead of ending the process half started.
+    static void holdUntilWatched();
+
+    // Installs the handlers, then lets a signal that was held through.
     explicit UnixSignalWatcher(QObject *parent = nullptr);
     ~UnixSignalWatcher() override;
 

@@ -38,3 +38,8 @@ QString commandName(int number)
         return QString();
     return QString::fromLatin1(names[number]);
 }
+
+bool isPeriodicSample(int number)
+{
+    return number == COMMAND_GET_TEMPERATURE;
+}

@@ -41,3 +41,8 @@ constexpr int kLastCommand = COMMAND_FACTORY_RESET;
 // The command's name ("COMMAND_SET_MODE"), or an empty string for a number
 // that names no command.
 QString commandName(int number);
+
+// A request the console makes by itself on a timer, not for the operator
+// (the graph window's temperature sample): when the link drops it is dropped
+// without a word, as the next tick asks again.
+bool isPeriodicSample(int number);

@@ -146,6 +146,15 @@ int COMThread::msToNextEvent(const QDateTime &now) const
     return int(wait);
 }
 
+bool COMThread::enqueueCommandOnce(int number)
+{
+    QMutexLocker lock(&commandMutex);
+    if (commandQueue.contains(number))
+        return false;
+    commandQueue.enqueue(number);
+    return true;
+}
+
 bool COMThread::takeCommand(int &number)
 {
     QMutexLocker lock(&commandMutex);
@@ -157,12 +166,15 @@ bool COMThread::takeCommand(int &number)
 
 namespace {
 
-// Empties the queue (its lock held) and names what was in it.
+// Empties the queue (its lock held) and names what was in it; the console's
+// own periodic samples go without a word.
 QStringList takeAll(QQueue<int> &queue)
 {
     QStringList names;
     while (!queue.isEmpty()) {
         const int number = queue.dequeue();
+        if (isPeriodicSample(number))
+            continue;
         const QString name = commandName(number);
         names << (name.isEmpty() ? QString::number(number) : name);
     }
@@ -227,7 +239,7 @@ void COMThread::createPort()
     closePort();
     delete m_port;
     m_port = new QSerialPort;
-    m_port->setPortName(portName());
+    setPortOnLine(portName());
     m_port->setBaudRate(QSerialPort::Baud115200);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
     m_port->setParity(QSerialPort::NoParity);
@@ -236,13 +248,37 @@ void COMThread::createPort()
     m_exchange = std::make_unique<SerialExchange>(m_port, [this] { return running.load(); });
 }
 
+void COMThread::setPortOnLine(const QString &name)
+{
+    m_portOnLine = name;
+    m_port->setPortName(name);
+}
+
 bool COMThread::openPort()
 {
     if (!m_port)
         return false;
     if (m_port->isOpen())
         return true;
-    return m_port->open(QIODevice::ReadWrite);
+    if (m_port->open(QIODevice::ReadWrite)) {
+        m_openFailuresSaid.remove(m_portOnLine);
+        return true;
+    }
+    const QString reason = m_port->errorString();
+    if (m_openFailuresSaid.value(m_portOnLine) != reason) {
+        m_openFailuresSaid.insert(m_portOnLine, reason);
+        emit debugInfo(openFailureText(m_portOnLine, reason, m_port->error() == QSerialPort::PermissionError), kRed);
+    }
+    return false;
+}
+
+QString COMThread::openFailureText(const QString &port, const QString &reason, bool permissionDenied)
+{
+    if (permissionDenied)
+        return tr("Cannot open the port %1: %2. Serial ports belong to the group dialout: the user must be a member "
+                  "of it (sudo adduser $USER dialout, then log in again).")
+            .arg(port, reason);
+    return tr("Cannot open the port %1: %2").arg(port, reason);
 }
 
 void COMThread::closePort()
@@ -512,7 +548,12 @@ void COMThread::handleMissingReply(StatusRecord which, qint64 available)
     closePort();
     pause(kPauseMs);
     openPort();
-    if (failCount > 3)
+    if (failCount > 3) {
+        // Said once a loss, and written to the message log with it.
+        emit debugInfo(tr("The device did not answer five status reads in a row: the link to it is lost, "
+                          "searching again."),
+                       kRed);
         needConnect.store(1);
+    }
     ++failCount;
 }

@@ -14,6 +14,7 @@
 #include "serialexchange.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -93,6 +94,10 @@ public:
     mutable QMutex commandMutex;
     QQueue<int> commandQueue;
     void enqueueCommand(int number);
+    // Queues `number` unless the same command already waits, so a request a
+    // timer repeats never piles up while the device is slow to answer.
+    // Returns whether it was queued.
+    bool enqueueCommandOnce(int number);
 
     // A copy of a request field, and a change of request fields, under the
     // queue lock.
@@ -126,7 +131,12 @@ public:
     // --- port, used by the loop (and by tests that drive one exchange) ---
     // Creates the port object with the port name and the line settings.
     void createPort();
+    // Opens the port on the line; one that does not open is said once (for
+    // each port and reason, until it opens again) with the system's reason.
     bool openPort();
+    // The line saying a port does not open; a permission refused names the
+    // group serial ports belong to.
+    static QString openFailureText(const QString &port, const QString &reason, bool permissionDenied);
     void closePort();
     // One status read: request, wait up to 10 s, check, store, notify.
     // Returns the exchange result code (0 not arrived, 1 valid, 2 CRC, 3 start byte).
@@ -236,6 +246,8 @@ protected:
     // Clears the note, at the start of a pass.
     void clearConnectionRequest();
     bool takeCommand(int &number);
+    // Points the port object at `name` (closed).
+    void setPortOnLine(const QString &name);
     // Empties the queue while the link is down, with one red line naming
     // what was dropped.
     void discardQueuedCommands();
@@ -289,6 +301,10 @@ private:
     VAR_STRUCT m_varStruct;
 
     QSerialPort *m_port = nullptr;
+    // The path given to the port object (its portName() drops "/dev/").
+    QString m_portOnLine;
+    // Ports that did not open, with the reason already said.
+    QHash<QString, QString> m_openFailuresSaid;
     std::unique_ptr<SerialExchange> m_exchange;
     std::unique_ptr<SmoothSteering> m_steering;
 };

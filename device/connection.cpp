@@ -26,7 +26,7 @@ QStringList COMThread::enumeratePorts() const
 
 QString COMThread::probePort()
 {
-    if (!m_port || !m_port->open(QIODevice::ReadWrite))
+    if (!openPort())
         return QString();
     QString text;
     m_exchange->dropStaleInput();
@@ -65,10 +65,12 @@ bool COMThread::openChosenPort(int index)
         entry = portDisplayList.value(index);
     }
     closePort();
-    m_port->setPortName(name);
+    setPortOnLine(name);
     if (!openPort())
         return false;
-    emit windowInfo(tr("Connected to ") + entry, kBlack);
+    // Each connection, the first and every one after a loss, goes to the
+    // message log too.
+    emit debugInfo(tr("Connected to ") + entry, kBlack);
     emit setWinTitle(entry);
     return true;
 }
@@ -96,7 +98,7 @@ bool COMThread::scanPorts()
         if (!running.load())
             return false;
         closePort();
-        m_port->setPortName(ports[i]);
+        setPortOnLine(ports[i]);
         const QString text = probePort();
         if (!text.isNull())
             found.append(i);
@@ -153,7 +155,7 @@ bool COMThread::connectConfiguredPort()
     };
 
     closePort();
-    m_port->setPortName(configured);
+    setPortOnLine(configured);
     const QString text = probePort();
     const int configuredIndex = ports.indexOf(configured);
     if (!text.isNull() && configuredIndex >= 0) {
@@ -167,7 +169,7 @@ bool COMThread::connectConfiguredPort()
                 break;
             if (i == configuredIndex)
                 continue;
-            m_port->setPortName(ports[i]);
+            setPortOnLine(ports[i]);
             const QString other = probePort();
             if (!other.isNull()) {
                 markFound(i, other);

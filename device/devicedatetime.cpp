@@ -30,8 +30,16 @@ Reading parseReply(const QByteArray &reply)
     Reading reading;
     reading.dateText = QString::fromLatin1(reply.mid(8, 10));
     reading.timeText = QString::fromLatin1(reply.mid(19, 8));
-    reading.date = QDate::fromString(reading.dateText, QStringLiteral("dd.MM.yyyy"));
-    reading.time = QTime::fromString(reading.timeText, QStringLiteral("hh:mm:ss"));
+    const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+    const QString timeFormat = QStringLiteral("hh:mm:ss");
+    reading.date = QDate::fromString(reading.dateText, dateFormat);
+    reading.time = QTime::fromString(reading.timeText, timeFormat);
+    // Qt takes a sign or a blank for a digit ("03:+8:22"): a text that does
+    // not show the moment read back digit for digit is not a clock.
+    if (reading.date.toString(dateFormat) != reading.dateText)
+        reading.date = QDate();
+    if (reading.time.toString(timeFormat) != reading.timeText)
+        reading.time = QTime();
     return reading;
 }
 

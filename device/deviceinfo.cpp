@@ -1,4 +1,5 @@
 #include "deviceinfo.h"
+#include "protocol.h"
 
 #include <QStringList>
 
@@ -27,10 +28,12 @@ DeviceInfo DeviceInfo::decode(const QByteArray &reply)
     info.softwareVersNumber = fieldText(reply, 8, 8);
     info.softwareVersDate = fieldText(reply, 16, 11);
     info.serialNumber = fieldText(reply, 27, 8).trimmed();
-    info.comparatorVers = QString::number(quint8(reply.at(35)));
-    info.outherComparatorVers = twoDigits(quint8(reply.at(36)));
-    info.PLIS_CPUvers = QString::number(quint8(reply.at(37)));
-    info.OSFvers = twoDigits(quint8(reply.at(38))) + QLatin1Char('.') + twoDigits(quint8(reply.at(39)));
+    // Bytes a short reply lacks read as 0.
+    const auto byte = [&reply](int offset) { return protocol::readLE<quint8>(reply, offset); };
+    info.comparatorVers = QString::number(byte(35));
+    info.outherComparatorVers = twoDigits(byte(36));
+    info.PLIS_CPUvers = QString::number(byte(37));
+    info.OSFvers = twoDigits(byte(38)) + QLatin1Char('.') + twoDigits(byte(39));
     return info;
 }
 
@@ -46,11 +49,15 @@ QByteArray serialNumberBytes(const QString &serialNumber)
 
 QString entryWithSerialNumber(const QString &entry, const QString &serialNumber)
 {
-    if (!entry.contains(QLatin1Char('#')))
+    const int hash = entry.lastIndexOf(QLatin1Char('#'));
+    if (hash < 0)
         return serialNumber;
-    const QString oldSerial = entry.split(QLatin1Char('#')).last().trimmed();
+    // Only the text after the last '#' changes: the port name and the
+    // identification before it may hold the old number too.
+    const QString head = entry.left(hash + 1);
+    QString tail = entry.mid(hash + 1);
+    const QString oldSerial = tail.trimmed();
     if (oldSerial.isEmpty())
-        return entry.trimmed() + serialNumber;
-    QString renamed = entry;
-    return renamed.replace(oldSerial, serialNumber, Qt::CaseSensitive);
+        return head + serialNumber;
+    return head + tail.replace(oldSerial, serialNumber, Qt::CaseSensitive);
 }

@@ -15,7 +15,8 @@ struct DeviceInfo {
     QString PLIS_CPUvers;
     QString OSFvers;
 
-    // Decodes a complete 44-byte reply (payload from byte 8).
+    // Decodes a 44-byte reply (payload from byte 8); bytes a shorter one
+    // lacks read as empty texts and zeros.
     static DeviceInfo decode(const QByteArray &reply);
 };
 
@@ -23,6 +24,7 @@ struct DeviceInfo {
 // for a code of 256 or more, padded with 0 bytes.
 QByteArray serialNumberBytes(const QString &serialNumber);
 
-// The port's display entry with the serial number after "#" replaced; an
-// entry without "#" becomes the serial number itself.
+// The port's display entry with the serial number after the last "#"
+// replaced (nothing before it changes); an entry without "#" becomes the
+// serial number itself.
 QString entryWithSerialNumber(const QString &entry, const QString &serialNumber);

@@ -48,11 +48,13 @@ enum class ReplyStatus : int {
 // `echo` (empty = not checked), CRC over bytes 1 .. 7 + payloadSize.
 ReplyStatus checkReply(const QByteArray &reply, int payloadSize, const QByteArray &echo = QByteArray());
 
-// Little-endian field access. Reads past the end of `bytes` give 0.
+// Little-endian field access. A field that does not lie wholly inside
+// `bytes` reads as 0; the bound is taken from the size, so no offset near the
+// ends of the int range can wrap around.
 template <typename T>
 T readLE(const QByteArray &bytes, int offset)
 {
-    if (offset < 0 || offset + int(sizeof(T)) > bytes.size())
+    if (offset < 0 || bytes.size() < int(sizeof(T)) || offset > bytes.size() - int(sizeof(T)))
         return T(0);
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }

@@ -397,6 +397,41 @@
         <source>1PPS delay is %1 ns</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot open the port %1: %2. Serial ports belong to the group dialout: the user must be a member of it (sudo adduser $USER dialout, then log in again).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer five status reads in a row: the link to it is lost, searching again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigNote</name>
+    <message>
+        <source>%1 = %2 is outside %3; %4 is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number; %3 is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3: the frequency modulation is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read; the original is kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): it will not be rewritten at exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -1455,14 +1490,6 @@ Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fcode_modulate_interval = %1 s is too long; %2 s is used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Leave developer mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1520,6 +1547,13 @@ some help information may be unavailable</translation>
     </message>
     <message>
         <source>The help file %1 is missing: the user guide cannot show its pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageLog</name>
+    <message>
+        <source>Cannot write the message log %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1775,6 +1809,10 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>ADEV4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the parameter log %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

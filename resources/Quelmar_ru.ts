@@ -397,6 +397,41 @@
         <source>No connection to the device, commands not sent: %1</source>
         <translation>Нет связи с устройством, команды не отправлены: %1</translation>
     </message>
+    <message>
+        <source>Cannot open the port %1: %2. Serial ports belong to the group dialout: the user must be a member of it (sudo adduser $USER dialout, then log in again).</source>
+        <translation>Порт %1 не открывается: %2. Последовательные порты принадлежат группе dialout: пользователь должен входить в неё (sudo adduser $USER dialout, затем войти в систему заново).</translation>
+    </message>
+    <message>
+        <source>Cannot open the port %1: %2</source>
+        <translation>Порт %1 не открывается: %2</translation>
+    </message>
+    <message>
+        <source>The device did not answer five status reads in a row: the link to it is lost, searching again.</source>
+        <translation>Прибор не ответил на пять запросов состояния подряд: связь потеряна, идёт повторный поиск.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigNote</name>
+    <message>
+        <source>%1 = %2 is outside %3; %4 is used.</source>
+        <translation>%1 = %2 вне пределов %3; используется %4.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number; %3 is used.</source>
+        <translation>%1 = &quot;%2&quot; не является числом; используется %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3: the frequency modulation is off.</source>
+        <translation>%1 = %2 вне пределов %3: модуляция частоты выключена.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read; the original is kept as %2.</source>
+        <translation>В файле конфигурации %1 есть нечитаемые строки; исходный файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): it will not be rewritten at exit.</source>
+        <translation>В файле конфигурации %1 есть нечитаемые строки, а копию сделать не удалось (%2): при выходе файл не перезаписывается.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -1452,14 +1487,6 @@ Are you sure you want to continue?</source>
         <translation>Программа закрыта.</translation>
     </message>
     <message>
-        <source>fcode_modulate_value = %1 is outside -1e-8 .. 1e-8: the frequency modulation is off.</source>
-        <translation>fcode_modulate_value = %1 вне пределов -1e-8 .. 1e-8: модуляция частоты выключена.</translation>
-    </message>
-    <message>
-        <source>fcode_modulate_interval = %1 s is too long; %2 s is used.</source>
-        <translation>fcode_modulate_interval = %1 с слишком велик; используется %2 с.</translation>
-    </message>
-    <message>
         <source>Leave developer mode</source>
         <translation>Выйти из режима разработчика</translation>
     </message>
@@ -1532,6 +1559,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>The help file %1 is missing: the user guide cannot show its pages.</source>
         <translation>Файл справки %1 отсутствует: страницы руководства пользователя недоступны.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageLog</name>
+    <message>
+        <source>Cannot write the message log %1: %2</source>
+        <translation>Не удалось записать журнал сообщений %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1827,10 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</source>
         <translation>%-9s %-29s %-9s %-9s %-9s %-9s %-14s %-14s %-10s %-10s %-10s %-10s %-9s %-9s %-9s %-9s</translation>
+    </message>
+    <message>
+        <source>Cannot write the parameter log %1: %2</source>
+        <translation>Не удалось записать журнал параметров %1: %2</translation>
     </message>
 </context>
 <context>

@@ -15,14 +15,18 @@ QString MessageLog::currentFileName() const
     return fileNameFor(m_folder, m_clock.currentLocal().date());
 }
 
-void MessageLog::append(const QString &text) const
+void MessageLog::append(const QString &text)
 {
     const QDateTime now = m_clock.currentLocal();
     QString line = now.toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + text;
     if (!text.endsWith(QLatin1Char('\r')))
         line += QLatin1Char('\n');
     QFile file(fileNameFor(m_folder, now.date()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    const QByteArray bytes = line.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text) || file.write(bytes) != bytes.size()
+        || !file.flush()) {
+        m_failure.failed(tr("Cannot write the message log %1: %2").arg(LogFailure::shownPath(file), file.errorString()));
         return;
-    file.write(line.toUtf8());
+    }
+    m_failure.succeeded();
 }

@@ -61,17 +61,18 @@ QString ParameterLog::currentFileName() const
     return fileNameFor(m_folder, m_clock.currentUtc().date());
 }
 
-void ParameterLog::write(const QByteArray &header, const ParameterSnapshot &snapshot) const
+void ParameterLog::write(const QByteArray &header, const ParameterSnapshot &snapshot)
 {
     QDir().mkpath(m_folder + QStringLiteral("//Parameters"));
     const QDateTime now = m_clock.currentUtc();
     QFile file(fileNameFor(m_folder, now.date()));
     const bool existed = file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QByteArray bytes = existed ? QByteArray() : header;
+    if (!snapshot.modeLabel.isEmpty())
+        bytes += parameterRow(now.time().toString(QStringLiteral("hh:mm:ss")), snapshot);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
+        m_failure.failed(tr("Cannot write the parameter log %1: %2").arg(LogFailure::shownPath(file), file.errorString()));
         return;
-    if (!existed)
-        file.write(header);
-    if (snapshot.modeLabel.isEmpty())
-        return;
-    file.write(parameterRow(now.time().toString(QStringLiteral("hh:mm:ss")), snapshot));
+    }
+    m_failure.succeeded();
 }

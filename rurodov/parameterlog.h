@@ -7,6 +7,7 @@
 // languages.
 
 #include "fixedwidth.h"
+#include "logfailure.h"
 #include "records.h"
 
 #include <QByteArray>
@@ -44,10 +45,13 @@ public:
     void setJournalFolder(const QString &folder) { m_folder = folder; }
     QString currentFileName() const;
     // Creates the folder when missing, appends the header to a new file and,
-    // when `snapshot.modeLabel` is not empty, one row. Nothing is reported on failure.
-    void write(const QByteArray &header, const ParameterSnapshot &snapshot) const;
+    // when `snapshot.modeLabel` is not empty, one row. The first of a run of
+    // failures is reported with the path and the system's reason.
+    void write(const QByteArray &header, const ParameterSnapshot &snapshot);
+    void setFailureReport(LogFailure::Report report) { m_failure.setReport(std::move(report)); }
 
 private:
     QString m_folder;
     const Clock &m_clock;
+    LogFailure m_failure;
 };

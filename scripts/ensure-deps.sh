@@ -12,6 +12,8 @@ packages=(
   # install test and Debian package: desktop entry, AppStream metainfo and man
   # page checks; cpack's computed dependencies (dpkg-shlibdeps, file)
   desktop-file-utils appstream groff-base dpkg-dev file
+  # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+#include <cmath>
 
 class TestConfigFile : public QObject
 {
@@ -26,6 +27,15 @@ class TestConfigFile : public QObject
             qFatal("cannot write %s", qPrintable(path));
         file.write(cp1251Text);
         return path;
+    }
+
+    static const ConfigKey *keyNamed(const QString &path)
+    {
+        for (const ConfigKey &key : configKeys()) {
+            if (key.path() == path)
+                return &key;
+        }
+        return nullptr;
     }
 
     static QByteArray readBytes(const QString &path)
@@ -99,6 +109,213 @@ private slots:
         QTEST(c.RurodovInterval, "rurodovInterval");
         QTEST(c.WriteParamInFile_Period, "writePeriod");
         QTEST(c.AnalyseAtStart, "analyseAtStart");
+    }
+
+    // Numbers outside a key's range are brought to its nearest bound: a
+    // parameter log every 0 minutes, a graph buffer of 2^31 samples, a poll
+    // every day or a window far off every screen never reach the program.
+    void numbersOutsideTheirRangeAreClamped_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("used");
+        QTest::newRow("parameter log period 0") << QByteArray("[Settings]\nWriteParamInFile_Period=0\n")
+                                                << "Settings/WriteParamInFile_Period" << 1;
+        QTest::newRow("parameter log period most negative")
+            << QByteArray("[Settings]\nWriteParamInFile_Period=-2147483648\n") << "Settings/WriteParamInFile_Period" << 1;
+        QTest::newRow("parameter log period beyond a day")
+            << QByteArray("[Settings]\nWriteParamInFile_Period=35792\n") << "Settings/WriteParamInFile_Period" << 1440;
+        QTest::newRow("graph buffer of 2^31") << QByteArray("[Settings]\nTemperatureDataSize=2147483647\n")
+                                              << "Settings/TemperatureDataSize" << 100000;
+        QTest::newRow("graph buffer beyond 32 bits") << QByteArray("[Settings]\nTemperatureDataSize=99999999999\n")
+                                                     << "Settings/TemperatureDataSize" << 100000;
+        QTest::newRow("graph buffer 0") << QByteArray("[Settings]\nTemperatureDataSize=0\n")
+                                        << "Settings/TemperatureDataSize" << 1;
+        QTest::newRow("poll every day") << QByteArray("[Settings]\nRurodovInterval=86400\n")
+                                        << "Settings/RurodovInterval" << 60;
+        QTest::newRow("poll interval 0") << QByteArray("[Settings]\nRurodovInterval=0\n")
+                                         << "Settings/RurodovInterval" << 1;
+        QTest::newRow("scan flag 7") << QByteArray("[Settings]\nAnalyseAtStart=7\n") << "Settings/AnalyseAtStart" << 1;
+        QTest::newRow("debug level negative") << QByteArray("[Settings]\nDEBUG_LEVEL=-3\n") << "Settings/DEBUG_LEVEL" << 0;
+        QTest::newRow("modulation interval beyond a timer")
+            << QByteArray("[Settings]\nfcode_modulate_interval=99999999\n") << "Settings/fcode_modulate_interval"
+            << 2147483;
+        QTest::newRow("modulation interval negative") << QByteArray("[Settings]\nfcode_modulate_interval=-5\n")
+                                                      << "Settings/fcode_modulate_interval" << 0;
+        QTest::newRow("graph period 0") << QByteArray("[Graph_settings]\nUpdatePeriod=0\n")
+                                        << "Graph_settings/UpdatePeriod" << 5;
+        QTest::newRow("graph period beyond 1000 s") << QByteArray("[Graph_settings]\nUpdatePeriod=5000\n")
+                                                    << "Graph_settings/UpdatePeriod" << 1000;
+        QTest::newRow("main window far right") << QByteArray("[Windows_position]\nMain_Window_x=2147483647\n")
+                                               << "Windows_position/Main_Window_x" << 32767;
+        QTest::newRow("control window far up") << QByteArray("[Windows_position]\nControl_Window_y=-99999\n")
+                                               << "Windows_position/Control_Window_y" << -32768;
+        QTest::newRow("graph window") << QByteArray("[Windows_position]\nGraph_Window_x=40000\n")
+                                      << "Windows_position/Graph_Window_x" << 32767;
+        QTest::newRow("history window") << QByteArray("[Windows_position]\nHistory_Window_y=40000\n")
+                                        << "Windows_position/History_Window_y" << 32767;
+        QTest::newRow("FLL window") << QByteArray("[Windows_position]\nFLLstate_Window_x=-40000\n")
+                                    << "Windows_position/FLLstate_Window_x" << -32768;
+        QTest::newRow("pages flag") << QByteArray("[Settings]\nPID=12\n") << "Settings/PID" << 1;
+    }
+
+    void numbersOutsideTheirRangeAreClamped()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, key);
+        QFETCH(int, used);
+        ConfigFile file(writeIni(ini));
+        const ConfigValues c = file.read();
+        const ConfigKey *entry = keyNamed(key);
+        QVERIFY(entry);
+        QCOMPARE(entry->valueIn(c).toInt(), used);
+        // One line names the key, the value read and the value used.
+        QCOMPARE(file.notes().size(), 1);
+        const QString line = file.notes().first().text();
+        const QString read = QString::fromLatin1(ini.mid(ini.indexOf('=') + 1)).trimmed();
+        QVERIFY2(line.startsWith(key + " = " + read + " is outside "), qPrintable(line));
+        QVERIFY2(line.endsWith("; " + QString::number(used) + " is used."), qPrintable(line));
+    }
+
+    // A text that is not a number takes the key's fallback, and says so.
+    void textsThatAreNotNumbersTakeTheFallback_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("used");
+        QTest::newRow("poll interval") << QByteArray("[Settings]\nRurodovInterval=abc\n") << "Settings/RurodovInterval"
+                                       << QVariant(10);
+        QTest::newRow("graph buffer") << QByteArray("[Settings]\nTemperatureDataSize=lots\n")
+                                      << "Settings/TemperatureDataSize" << QVariant(1000);
+        QTest::newRow("window place") << QByteArray("[Windows_position]\nGraph_Window_y=1e3\n")
+                                      << "Windows_position/Graph_Window_y" << QVariant(0);
+        QTest::newRow("modulation value")
+            << QByteArray("[Settings]\nfcode_modulate_interval=5\nfcode_modulate_value=abc\n")
+            << "Settings/fcode_modulate_value" << QVariant(1e-15);
+    }
+
+    void textsThatAreNotNumbersTakeTheFallback()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, key);
+        QFETCH(QVariant, used);
+        ConfigFile file(writeIni(ini));
+        const ConfigValues c = file.read();
+        QCOMPARE(keyNamed(key)->valueIn(c), used);
+        QCOMPARE(file.notes().size(), 1);
+        QVERIFY2(file.notes().first().text().startsWith(key + " = \""), qPrintable(file.notes().first().text()));
+        QVERIFY(file.notes().first().text().endsWith("\" is not a number; " + used.toString() + " is used."));
+    }
+
+    // The modulation value outside -1e-8 .. 1e-8 is not brought to a bound:
+    // the modulation stays off, and the line says so.
+    void modulationValueOutsideItsRangeTurnsTheModulationOff_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("too large") << QByteArray("1e-3");
+        QTest::newRow("too negative") << QByteArray("-2e-8");
+        QTest::newRow("infinite") << QByteArray("inf");
+        QTest::newRow("not a number at all") << QByteArray("nan");
+    }
+
+    void modulationValueOutsideItsRangeTurnsTheModulationOff()
+    {
+        QFETCH(QByteArray, value);
+        ConfigFile file(writeIni("[Settings]\nfcode_modulate_interval=3\nfcode_modulate_value=" + value + "\n"));
+        const ConfigValues c = file.read();
+        QCOMPARE(c.fcode_modulate_interval, 0);
+        QCOMPARE(c.fcode_modulate_value, 0.0);
+        QCOMPARE(file.notes().size(), 1);
+        QCOMPARE(file.notes().first().text(), "Settings/fcode_modulate_value = " + QString::fromLatin1(value)
+                                                  + " is outside -1e-08 .. 1e-08: the frequency modulation is off.");
+    }
+
+    // Numbers inside their ranges, missing keys and texts say nothing.
+    void aPlainFileGivesNoLines()
+    {
+        ConfigFile file(writeIni("[Settings]\nCOM=/dev/ttyUSB0\nRurodovInterval=60\nWriteParamInFile_Period=1440\n"
+                                 "[Windows_position]\nMain_Window_x=-32768\nMain_Window_y=32767\n"));
+        const ConfigValues c = file.read();
+        QCOMPARE(c.RurodovInterval, 60);
+        QCOMPARE(c.Main_Window_x, -32768);
+        QVERIFY(file.notes().isEmpty());
+        ConfigFile missing(m_dir.filePath("none/zodozTarvo.ini"));
+        missing.read();
+        QVERIFY(missing.notes().isEmpty());
+    }
+
+    // Every number key has its range in the key table, and the README's table
+    // of ranges shows the same range, default and fallback.
+    void everyNumberKeyIsInTheReadmeWithItsRange()
+    {
+        QFile readme(QStringLiteral(QUELMAR_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const ConfigValues defaults;
+        int numbers = 0;
+        for (const ConfigKey &key : configKeys()) {
+            if (!key.isNumber())
+                continue;
+            ++numbers;
+            QVERIFY2(key.minimum < key.maximum, qPrintable(key.path()));
+            const QVariant initial = key.valueIn(defaults);
+            QVERIFY2(initial.toDouble() >= key.minimum && initial.toDouble() <= key.maximum, qPrintable(key.path()));
+            const bool integer = initial.type() == QVariant::Int;
+            const auto shown = [integer](double v) { return integer ? QString::number(qint64(v)) : QString::number(v); };
+            QString cell = shown(initial.toDouble());
+            if (!std::isnan(key.fallback) && key.fallback != initial.toDouble())
+                cell += " (" + shown(key.fallback) + ")";
+            const QString row = "| `" + key.path() + "` | " + cell + " | " + shown(key.minimum) + " .. "
+                + shown(key.maximum) + " |";
+            QVERIFY2(text.contains(row), qPrintable("README lacks the row starting " + row));
+        }
+        QVERIFY(numbers > 0);
+    }
+
+    // A file that does not parse is said, and its original is kept beside it
+    // as .bak before the write-back rewrites it.
+    void damagedFileIsKeptBeforeItIsRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("garbage between keys") << QByteArray("[Settings]\nCOM=/dev/ttyUSB3\nthis is no key\n");
+        QTest::newRow("garbage only") << QByteArray("\x01\x02\xff binary\n");
+        QTest::newRow("unclosed group") << QByteArray("[Settings\nCOM=/dev/ttyUSB3\n");
+    }
+
+    void damagedFileIsKeptBeforeItIsRewritten()
+    {
+        QFETCH(QByteArray, ini);
+        const QString path = writeIni(ini);
+        ConfigFile file(path);
+        ConfigValues c = file.read();
+        QCOMPARE(file.notes().size(), 1);
+        QCOMPARE(file.notes().first().text(),
+                 "The configuration file " + QDir::toNativeSeparators(path)
+                     + " has lines that cannot be read; the original is kept as "
+                     + QDir::toNativeSeparators(path + ".bak") + ".");
+        QCOMPARE(readBytes(path + ".bak"), ini);
+        QVERIFY(file.writeBack(c));
+        QCOMPARE(readBytes(path + ".bak"), ini);
+        QVERIFY(readBytes(path).contains("[Windows_position]"));
+        ConfigFile again(path);
+        again.read();
+        QVERIFY(again.notes().isEmpty());
+    }
+
+    // When no copy can be made (a folder stands where it goes), the damaged
+    // file is not rewritten at all.
+    void damagedFileWithoutACopyIsNotRewritten()
+    {
+        const QByteArray ini = "[Settings]\nCOM=/dev/ttyUSB3\nthis is no key\n";
+        const QString path = writeIni(ini);
+        QVERIFY(QDir().mkpath(path + ".bak/inside"));
+        ConfigFile file(path);
+        ConfigValues c = file.read();
+        QCOMPARE(file.notes().size(), 1);
+        QVERIFY2(file.notes().first().text().endsWith(": it will not be rewritten at exit."),
+                 qPrintable(file.notes().first().text()));
+        QVERIFY(!file.writeBack(c));
+        QCOMPARE(readBytes(path), ini);
     }
 
     void mainWindowPlaceNeedsBothCoordinates_data()

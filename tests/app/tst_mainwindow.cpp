@@ -11,11 +11,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QThread>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestMainWindow : public QObject
 {
@@ -28,6 +33,25 @@ class TestMainWindow : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
+
+#ifdef QUELMAR_APP_PATH
+    // A copy of the console in root/bin, so that its files are root's.
+    static QString copyConsole(const QTemporaryDir &root)
+    {
+        QDir().mkpath(root.filePath("bin"));
+        QDir().mkpath(root.filePath("config"));
+        const QString exe = root.filePath("bin/quelmar");
+        return QFile::copy(QStringLiteral(QUELMAR_APP_PATH), exe) ? exe : QString();
+    }
+
+    static void startOffscreen(QProcess &console, const QString &exe)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        console.setProcessEnvironment(env);
+        console.start(exe, QStringList());
+    }
+#endif
 
 private slots:
     void startsConfiguredAndShutsDownInOrder()
@@ -146,6 +170,72 @@ private slots:
         AppPaths::setAppDirForTesting(QString());
     }
 
+    // What the configuration held that could not be used as it was reaches
+    // the message pane (and the message log) once the pane exists, one red
+    // line a key; a graph buffer of 2^31 samples no longer ends the start.
+    void configurationCorrectionsAreShownOnceThePaneIsUp()
+    {
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        writeFile(root.filePath("config/zodozTarvo.ini"),
+                  "[Settings]\nCOM=/nonexistent/ttySIM3\nAnalyseAtStart=0\nWriteParamInFile_Period=0\n"
+                  "TemperatureDataSize=2147483647\nRurodovInterval=86400\nnot a key\n");
+        {
+            MainWindow window;
+            QCOMPARE(window.comThread()->pollInterval.load(), 60);
+            const QPlainTextEdit *pane = window.findChild<QPlainTextEdit *>("plainTextEdit");
+            const QString text = pane->toPlainText();
+            for (const char *line :
+                 {"Settings/WriteParamInFile_Period = 0 is outside 1 .. 1440; 1 is used.",
+                  "Settings/TemperatureDataSize = 2147483647 is outside 1 .. 100000; 100000 is used.",
+                  "Settings/RurodovInterval = 86400 is outside 1 .. 60; 60 is used.", "has lines that cannot be read"}) {
+                QCOMPARE(text.count(line), 1);
+                const QTextBlock block = pane->document()->find(line).block();
+                QCOMPARE(block.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+            }
+            window.close();
+        }
+        QVERIFY(QFile::exists(root.filePath("config/zodozTarvo.ini.bak")));
+        QSettings s(root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+        QCOMPARE(s.value("Settings/WriteParamInFile_Period").toString(), QStringLiteral("0")); // read only: kept
+        AppPaths::setAppDirForTesting(QString());
+    }
+
+    // A day's message log and parameter log that cannot be opened (here a
+    // folder stands where each file goes) are said once each, in red, with
+    // the path and the system's reason; later lines do not repeat it.
+    void unwritableLogsAreSaidOnce()
+    {
+        QTemporaryDir root;
+        AppPaths::setAppDirForTesting(root.filePath("bin"));
+        writeFile(root.filePath("config/zodozTarvo.ini"), "[Settings]\nCOM=/nonexistent/ttySIM4\nAnalyseAtStart=0\n");
+        const QDate today = QDate::currentDate();
+        const QDate utcToday = QDateTime::currentDateTimeUtc().date();
+        for (int day = 0; day < 2; ++day) {
+            QDir().mkpath(root.filePath("log/") + today.addDays(day).toString("yyyyMMdd") + ".log");
+            QDir().mkpath(root.filePath("log/Parameters/") + utcToday.addDays(day).toString("yyyyMMdd") + ".log");
+        }
+        {
+            MainWindow window;
+            window.writeCurrentInfo_file();
+            window.writeCurrentInfo_file();
+            window.on_debugInfo("one more line", "black");
+            const QString pane = window.findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText();
+            QCOMPARE(pane.count("Cannot write the message log"), 1);
+            QCOMPARE(pane.count("Cannot write the parameter log"), 1);
+            QVERIFY2(pane.contains(QDir(root.filePath("log")).absolutePath()), qPrintable(pane));
+            QVERIFY(pane.contains("Is a directory"));
+            const QTextDocument *document = window.findChild<QPlainTextEdit *>("plainTextEdit")->document();
+            for (const char *failure : {"Cannot write the message log", "Cannot write the parameter log"}) {
+                const QTextBlock line = document->find(failure).block();
+                QVERIFY(line.isValid());
+                QCOMPARE(line.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+            }
+            window.close();
+        }
+        AppPaths::setAppDirForTesting(QString());
+    }
+
     // Connected to the simulator: the device information reaches the about
     // dialog and the window title carries the device and its serial number.
     void connectsAndShowsTheDevice()
@@ -186,17 +276,13 @@ private slots:
     void sigtermClosesTheConsoleCleanly()
     {
         QTemporaryDir root;
-        QDir().mkpath(root.filePath("bin"));
-        const QString exe = root.filePath("bin/quelmar");
-        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_APP_PATH), exe));
+        const QString exe = copyConsole(root);
+        QVERIFY(!exe.isEmpty());
         const QString ini = root.filePath("config/zodozTarvo.ini");
         writeFile(ini, "[Access]\nadmin_md5=ffeeddccbbaa99887766554433221100\n[Settings]\nCOM=/nonexistent/ttySIM8\nAnalyseAtStart=0\n");
 
         QProcess console;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        console.setProcessEnvironment(env);
-        console.start(exe, QStringList());
+        startOffscreen(console, exe);
         QVERIFY(console.waitForStarted(5000));
         QTest::qWait(1500);
         QVERIFY(console.state() == QProcess::Running);
@@ -214,6 +300,63 @@ private slots:
         QCOMPARE(s.value("Settings/COM").toString(), QStringLiteral("/nonexistent/ttySIM8"));
         QCOMPARE(s.value("Signal_names/Channel_3").toString(), QStringLiteral("Channel 3"));
         QVERIFY(s.contains("Windows_position/FLLstate_Window_y"));
+    }
+
+    // SIGTERM while the console is still starting ends it the same clean
+    // way: the configuration is written back. The configuration file is a
+    // named pipe here: the console's first open of it, inside the main
+    // window's construction, waits until this test opens the other end,
+    // which it does only after the signal.
+    void sigtermDuringStartUpStillWritesTheConfigurationBack()
+    {
+        QTemporaryDir root;
+        const QString exe = copyConsole(root);
+        QVERIFY(!exe.isEmpty());
+        const QString ini = root.filePath("config/zodozTarvo.ini");
+        const QByteArray pipe = QFile::encodeName(ini);
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        QProcess console;
+        startOffscreen(console, exe);
+        QVERIFY(console.waitForStarted(5000));
+
+        // Waiting in the open of the pipe shows in the kernel's wait channel;
+        // where that is not readable, a few seconds put it there all the same.
+        QFile wchan(QStringLiteral("/proc/%1/wchan").arg(console.processId()));
+        QElapsedTimer waited;
+        waited.start();
+        bool held = false;
+        while (!held && waited.elapsed() < 10000 && console.state() == QProcess::Running) {
+            held = wchan.open(QIODevice::ReadOnly) && wchan.readAll() == "wait_for_partner";
+            wchan.close();
+            if (!held)
+                QTest::qWait(20);
+        }
+        qInfo("the console %s in its start-up", held ? "waits" : "is presumably");
+        ::kill(pid_t(console.processId()), SIGTERM);
+        QTest::qWait(300);
+
+        // Each later open of the file is let through the same way (the
+        // settings reader takes a pipe for an empty file: the defaults), until
+        // the console has written the file back (a file now) or ended.
+        while (console.state() == QProcess::Running && waited.elapsed() < 40000) {
+            const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer < 0) {
+                console.waitForFinished(20);
+                continue;
+            }
+            struct stat info;
+            const bool isPipe = ::fstat(writer, &info) == 0 && S_ISFIFO(info.st_mode);
+            ::close(writer);
+            if (!isPipe)
+                break;
+        }
+        QVERIFY(console.state() == QProcess::NotRunning || console.waitForFinished(15000));
+        QCOMPARE(console.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(console.exitCode(), 0);
+        QSettings s(ini, QSettings::IniFormat);
+        QCOMPARE(s.value("Signal_names/Channel_1").toString(), QStringLiteral("Channel 1"));
+        QVERIFY(s.contains("Settings/COM"));
+        QVERIFY(s.contains("Windows_position/Main_Window_x"));
     }
 #endif
 };

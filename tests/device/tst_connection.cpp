@@ -111,6 +111,7 @@ private slots:
         QSignalSpy progress(m_link.get(), &COMThread::com_status);
         QSignalSpy lists(m_link.get(), &COMThread::updPorts);
         QSignalSpy info(m_link.get(), &COMThread::windowInfo);
+        QSignalSpy logged(m_link.get(), &COMThread::debugInfo);
         QSignalSpy title(m_link.get(), &COMThread::setWinTitle);
 
         QVERIFY(m_link->scanPorts());
@@ -124,7 +125,9 @@ private slots:
         QCOMPARE(entries, QStringList({ports[0] + " ", ports[1] + " ", ports[2] + " Ч7-Tarvo #123 45"}));
         QCOMPARE(lists.last().at(1).toInt(), 2);
         QCOMPARE(info.first().at(0).toString(), QStringLiteral("Looking for devices..."));
-        QCOMPARE(info.last().at(0).toString(), "Connected to " + entries[2]);
+        // The connection goes to the message log as well as the pane.
+        QCOMPARE(logged.count(), 1);
+        QCOMPARE(logged.last(), QVariantList({"Connected to " + entries[2], "black"}));
         QCOMPARE(title.count(), 1);
         QCOMPARE(title.first().at(0).toString(), entries[2]);
         QCOMPARE(m_link->currentPortEntry(), entries[2]);
@@ -184,6 +187,53 @@ private slots:
         QCOMPARE(progress.first(), QVariantList({0, 0}));
     }
 
+    // A port that does not open is said once with the system's reason, not
+    // at every attempt; once it has opened, a new failure is said again.
+    void portThatDoesNotOpenIsSaidOnce()
+    {
+        const QString missing = m_aliases->filePath("ttyQ7");
+        QFile blocker(m_aliases->filePath("plain"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString underAFile = m_aliases->filePath("plain/ttyQ8");
+        m_link->setPortEnumerator([underAFile] { return QStringList{underAFile}; });
+        m_link->setPortName(missing);
+        QSignalSpy said(m_link.get(), &COMThread::debugInfo);
+        for (int attempt = 0; attempt < 3; ++attempt)
+            QVERIFY(!m_link->connectConfiguredPort());
+        QCOMPARE(said.count(), 2);
+        QCOMPARE(said.at(0), QVariantList({"Cannot open the port " + missing + ": No such file or directory", "red"}));
+        QCOMPARE(said.at(1), QVariantList({"Cannot open the port " + underAFile + ": Not a directory", "red"}));
+
+        // The device appears there: connected; then it goes again.
+        QVERIFY(QFile::link(m_ours->linkPath(), missing));
+        QVERIFY(m_link->connectConfiguredPort());
+        QCOMPARE(said.count(), 3); // "Connected to ..."
+        m_link->closePort();
+        QVERIFY(QFile::remove(missing));
+        QVERIFY(!m_link->connectConfiguredPort());
+        QCOMPARE(said.count(), 4);
+        QCOMPARE(said.last().at(0).toString(), "Cannot open the port " + missing + ": No such file or directory");
+    }
+
+    // Permission refused: the line names the group serial ports belong to.
+    void openFailureTexts_data()
+    {
+        QTest::addColumn<bool>("permissionDenied");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("permission") << true
+                                    << "Cannot open the port /dev/ttyUSB0: Permission denied. Serial ports belong to "
+                                       "the group dialout: the user must be a member of it (sudo adduser $USER "
+                                       "dialout, then log in again).";
+        QTest::newRow("other") << false << "Cannot open the port /dev/ttyUSB0: Permission denied";
+    }
+
+    void openFailureTexts()
+    {
+        QFETCH(bool, permissionDenied);
+        QTEST(COMThread::openFailureText("/dev/ttyUSB0", "Permission denied", permissionDenied), "text");
+    }
+
     void stopDuringAScan_data()
     {
         QTest::addColumn<bool>("oursFirst");
@@ -207,8 +257,11 @@ private slots:
         const bool up = m_link->scanPorts();
         QCOMPARE(up, oursFirst);
         QCOMPARE(m_link->needConnect.load(), 0);
-        QCOMPARE(messages.count(), 1);
+        // The stop, and the connection when the port already identified was opened.
+        QCOMPARE(messages.count(), oursFirst ? 2 : 1);
         QCOMPARE(messages.first(), QVariantList({"Connection is stopped by user", "red"}));
+        if (oursFirst)
+            QVERIFY(messages.last().at(0).toString().startsWith("Connected to "));
         // No further port was probed.
         QCOMPARE(probesOf(*m_silent).size(), oursFirst ? 0 : 1);
         QCOMPARE(probesOf(*m_foreign).size(), 0);

@@ -70,19 +70,27 @@ private slots:
                  QByteArray("01 78 31 32 33 20 34 36 46 ba 00 00"));
     }
 
+    // Only the text after the last '#' changes: a port name or an
+    // identification text that happens to hold the old number stays as it is.
     void entryWithSerialNumber_data()
     {
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("renamed");
-        QTest::newRow("serial after #") << "COM3 Ч7-Tarvo #123 45" << "COM3 Ч7-Tarvo #123 46";
-        QTest::newRow("no #") << "COM3 " << "123 46";
-        QTest::newRow("empty serial") << "COM3 X #" << "COM3 X #123 46";
+        QTest::newRow("serial after #") << "COM3 Ч7-Tarvo #123 45" << "123 46" << "COM3 Ч7-Tarvo #123 46";
+        QTest::newRow("no #") << "COM3 " << "123 46" << "123 46";
+        QTest::newRow("empty serial") << "COM3 X #" << "123 46" << "COM3 X #123 46";
+        QTest::newRow("old number in the port name") << "/dev/ttyUSB1 Ч7-Tarvo #1" << "9" << "/dev/ttyUSB1 Ч7-Tarvo #9";
+        QTest::newRow("old number in the identification") << "COM1 Tarvo1 #1" << "2" << "COM1 Tarvo1 #2";
+        QTest::newRow("two #: the last one counts") << "COM5 A#5 #5" << "6" << "COM5 A#5 #6";
+        QTest::newRow("blanks around the number") << "COM7 Tarvo # 7 " << "8" << "COM7 Tarvo # 8 ";
     }
 
     void entryWithSerialNumber()
     {
         QFETCH(QString, entry);
-        QTEST(::entryWithSerialNumber(entry, "123 46"), "renamed");
+        QFETCH(QString, serial);
+        QTEST(::entryWithSerialNumber(entry, serial), "renamed");
     }
 };
 

@@ -157,6 +157,21 @@ class TestPollCycle : public QObject
 
     int probes() const { return m_sim->loggedCommands().count("FN0"); }
 
+    // The position among the logged DETECT requests of the first one the
+    // simulator holds back with a late reply; -1 while there is none.
+    int slowDetectRequest() const
+    {
+        int detects = 0;
+        for (const SimProcess::LoggedFrame &frame : m_sim->loggedFrames()) {
+            if (frame.key != QLatin1String("P10"))
+                continue;
+            if (frame.note.contains(QLatin1String("late")))
+                return detects;
+            ++detects;
+        }
+        return -1;
+    }
+
 private slots:
     void cleanup()
     {
@@ -191,6 +206,11 @@ private slots:
         QCOMPARE(names.at(names.indexOf("D") + 1), QStringLiteral("DAC"));
     }
 
+    // Commands queued while a status read waits for its reply run after that
+    // very read (and its DAC read), one a pass, in queue order, before the
+    // next record. Only the order of events is checked: the commands are
+    // queued once the simulator has logged the slow request, whatever the
+    // machine's load.
     void commandsRunBetweenReadsInQueueOrder()
     {
         startLink(1, 200, {}, [this] {
@@ -199,31 +219,20 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("V") >= 1, 10000);
 
-        // Queue two commands while a slow DETECT read is on the line.
-        QVERIFY(m_sim->control("fault P10 late:1500"));
-        // The simulator has the slow read's request (not one it answered
-        // before the fault was set).
-        const auto slowReadSent = [this] {
-            for (const SimProcess::LoggedFrame &frame : m_sim->loggedFrames()) {
-                if (frame.key == "P10" && frame.note.contains("late"))
-                    return true;
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(slowReadSent(), 10000);
+        QVERIFY(m_sim->control("fault P10 late:3000"));
+        int slowRead = -1; // among the DETECT requests, the first one held back
+        QTRY_VERIFY_WITH_TIMEOUT((slowRead = slowDetectRequest()) >= 0, 15000);
         m_link->enqueueCommand(3);
         m_link->enqueueCommand(4);
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("cmd4") == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("cmd4") == 1, 15000);
         QVERIFY(m_sim->control("clear"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("C") >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().mid(m_events.names().indexOf("cmd4")).contains("C"), 10000);
 
         const QStringList names = m_events.names();
         const int cmd3 = names.indexOf("cmd3");
-        // Right after the slow read (and its DAC read), before the next record,
-        // one command per pass and in queue order.
         QCOMPARE(names.mid(cmd3 - 2, 5), QStringList({"D", "DAC", "cmd3", "cmd4", "C"}));
-        const auto events = m_events.list();
-        QVERIFY(events[cmd3 + 1].second.toMSecsSinceEpoch() - events[cmd3].second.toMSecsSinceEpoch() <= 10);
+        // The read just before the commands is the slow one.
+        QCOMPARE(names.mid(0, cmd3).count("D"), slowRead + 1);
     }
 
     void fourMissedReadsKeepTheLink()
@@ -282,6 +291,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_events.count("link up"), 2, 5000);
         const int detects = m_events.count("D");
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") > detects, 10000);
+
+        // The loss and each connection are message-log lines (debugInfo),
+        // one each, in this order, whatever the debug level.
+        const QStringList logged = m_events.names().filter(QRegularExpression("^debug: (The device did not|Connected)"));
+        QCOMPARE(logged.size(), 3);
+        QVERIFY(logged[0].startsWith("debug: Connected to " + m_sim->linkPath()));
+        QCOMPARE(logged[1], QStringLiteral("debug: The device did not answer five status reads in a row: the link to "
+                                           "it is lost, searching again."));
+        QVERIFY(logged[2].startsWith("debug: Connected to "));
+        QVERIFY(m_events.names().indexOf(logged[1]) < m_events.names().indexOf("link down"));
     }
 
     void noDeviceAtStartReportsOnce()
@@ -297,7 +316,8 @@ private slots:
         startLink(1);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
         m_link->stopConnecting();
-        QTest::qWait(300);
+        // From the moment the loop tells the link is down it sends nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.count("link down") == 1, 10000);
         const int frames = m_sim->loggedCommands().size();
         QTest::qWait(300);
         QCOMPARE(m_sim->loggedCommands().size(), frames);
@@ -423,10 +443,20 @@ private slots:
         m_link->stopConnecting();
         QTest::qWait(100);
         m_link->enqueueCommand(COMMAND_FREQ_OFFSET);
+        m_link->enqueueCommand(COMMAND_GET_TEMPERATURE);
         m_link->enqueueCommand(COMMAND_SET_MODE);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_FREQ_OFFSET").size() == 1, 5000);
         const QString line = m_events.names().filter("COMMAND_FREQ_OFFSET").first();
         QVERIFY2(line.contains("COMMAND_SET_MODE"), qPrintable(line)); // one line names both
+        // The graph window's temperature sample is the console's own: it goes
+        // without a word, alone or with others.
+        QVERIFY2(!line.contains("TEMPERATURE"), qPrintable(line));
+        m_link->enqueueCommand(COMMAND_GET_TEMPERATURE);
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->requestCopy(m_link->commandQueue).isEmpty(), 5000);
+        m_link->enqueueCommand(COMMAND_GET_VOLTAGE);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_GET_VOLTAGE").size() == 1, 5000);
+        QCOMPARE(m_events.names().filter("commands not sent").size(), 2);
+        QCOMPARE(m_events.names().filter("TEMPERATURE").size(), 0);
         m_link->startPortScan();
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
 

@@ -6,6 +6,7 @@
 #include "records.h"
 
 #include <QtTest>
+#include <limits>
 
 using protocol::ReplyStatus;
 
@@ -91,6 +92,31 @@ private slots:
         QFETCH(QByteArray, echo);
         QFETCH(int, expected);
         QCOMPARE(int(protocol::checkReply(reply, DETECT::Size, echo)), expected);
+    }
+
+    // A field is read only when it lies wholly inside the bytes; offsets near
+    // the ends of the int range must not wrap around into a read.
+    void readLittleEndianFieldsInsideOnly_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<quint32>("expected");
+        QTest::newRow("first field") << 0 << quint32(0x04030201);
+        QTest::newRow("last whole field") << 4 << quint32(0x08070605);
+        QTest::newRow("one byte past the end") << 5 << quint32(0);
+        QTest::newRow("at the end") << 8 << quint32(0);
+        QTest::newRow("negative") << -1 << quint32(0);
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << quint32(0);
+        QTest::newRow("largest") << std::numeric_limits<int>::max() << quint32(0);
+        QTest::newRow("largest minus 1") << std::numeric_limits<int>::max() - 1 << quint32(0);
+        QTest::newRow("largest minus 3") << std::numeric_limits<int>::max() - 3 << quint32(0);
+    }
+
+    void readLittleEndianFieldsInsideOnly()
+    {
+        QFETCH(int, offset);
+        const QByteArray bytes = hex("01 02 03 04 05 06 07 08");
+        QTEST(protocol::readLE<quint32>(bytes, offset), "expected");
+        QCOMPARE(protocol::readLE<quint8>(bytes, offset), quint8(offset >= 0 && offset < 8 ? offset + 1 : 0));
     }
 
     void detectLayout()

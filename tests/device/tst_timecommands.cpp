@@ -199,6 +199,10 @@ void TestTimeCommands::unreadableClockText_data()
     QTest::newRow("no hour 25") << QByteArray("13.12.2026 25:00:00") << false;
     QTest::newRow("not text") << QByteArray(19, '\0') << false;
     QTest::newRow("cut short") << QByteArray("13.12.2026 10:0") << false;
+    // Read as a moment, the text would show something else than it.
+    QTest::newRow("sign in the minutes") << QByteArray("14.12.2026 03:+8:22") << false;
+    QTest::newRow("sign in the day") << QByteArray("+4.12.2026 03:08:22") << false;
+    QTest::newRow("blank in the year") << QByteArray("14.12. 026 03:08:22") << false;
 }
 
 // A reply whose clock does not read is a failed exchange: the differences

@@ -3,6 +3,7 @@
 // while the link is up, samples from the link's thread, translation.
 
 #include "apppaths.h"
+#include "commands.h"
 #include "comthread.h"
 #include "graphdialog.h"
 #include "mainwindow.h"
@@ -175,6 +176,24 @@ private slots:
         emit graphs->sendCommand();
         QCOMPARE(queuedCommands(link), QList<int>());
         link->needConnect.store(0);
+        emit graphs->sendCommand();
+        QCOMPARE(queuedCommands(link), QList<int>{25});
+        // While the device is slow to answer, the ticks do not pile requests
+        // up: one waits at a time, behind whatever else is queued.
+        link->enqueueCommand(COMMAND_GET_DATETIME);
+        emit graphs->sendCommand();
+        emit graphs->sendCommand();
+        QCOMPARE(queuedCommands(link), (QList<int>{25, COMMAND_GET_DATETIME}));
+        {
+            QMutexLocker lock(&link->commandMutex);
+            link->commandQueue.removeFirst();
+        }
+        emit graphs->sendCommand();
+        QCOMPARE(queuedCommands(link), (QList<int>{COMMAND_GET_DATETIME, 25}));
+        {
+            QMutexLocker lock(&link->commandMutex);
+            link->commandQueue.clear();
+        }
         emit graphs->sendCommand();
         QCOMPARE(queuedCommands(link), QList<int>{25});
 

@@ -130,6 +130,49 @@ private slots:
         QCOMPARE(log.currentFileName(), dir.filePath("20261214.log"));
     }
 
+    // A log that cannot be written is reported once per run of failures,
+    // with its path and the system's reason; a write that works again makes
+    // the next failure news. The folder's place is taken by a regular file,
+    // which stops root as well as anyone.
+    void unwritableLogsAreReportedOncePerRunOfFailures()
+    {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath("blocked");
+        QFile plain(blocked);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+
+        QStringList reports;
+        MessageLog messages(blocked + "/log", m_clock);
+        messages.setFailureReport([&reports](const QString &line) { reports << line; });
+        ParameterLog parameters(blocked, m_clock);
+        parameters.setFailureReport([&reports](const QString &line) { reports << line; });
+        const QByteArray header = parameterHeader(kHeaderFormat, kTitles);
+        for (int i = 0; i < 3; ++i) {
+            messages.append("lost");
+            parameters.write(header, demoSnapshot());
+        }
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(reports[0], "Cannot write the message log " + QDir::toNativeSeparators(blocked + "/log/20261213.log")
+                                 + ": Not a directory");
+        QCOMPARE(reports[1], "Cannot write the parameter log "
+                                 + QDir::toNativeSeparators(blocked + "/Parameters/20261213.log") + ": Not a directory");
+
+        // Writable again, then not: one more report each.
+        QVERIFY(QFile::remove(blocked));
+        QVERIFY(QDir().mkpath(blocked + "/log"));
+        messages.append("kept");
+        parameters.write(header, demoSnapshot());
+        QCOMPARE(reports.size(), 2);
+        QVERIFY(readAll(blocked + "/log/20261213.log").endsWith("kept\n"));
+        QVERIFY(QDir(blocked).removeRecursively());
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        messages.append("lost again");
+        parameters.write(header, demoSnapshot());
+        QCOMPARE(reports.size(), 4);
+    }
+
     void parameterHeaderAndRow()
     {
         QCOMPARE(parameterHeader(kHeaderFormat, kTitles),
