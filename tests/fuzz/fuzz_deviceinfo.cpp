@@ -3,7 +3,8 @@
 // Input: the new serial number (length byte, UTF-8), the port's display
 // entry (the same), then a '7' 'N' '0' reply.
 // Rules: any reply that passes the check decodes; a serial number is at most
-// its 8-byte field; only the text after the last '#' of the entry changes,
+// its 8-byte field in characters (bytes that are not UTF-8 read as U+FFFD,
+// three bytes each in UTF-8, so not in bytes); only the text after the last '#' of the entry changes,
 // and an entry without '#' becomes the serial number.
 
 #include "deviceinfo.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (protocol::checkReply(reply, 32) == protocol::ReplyStatus::Valid) {
         const DeviceInfo info = DeviceInfo::decode(reply);
-        FUZZ_CHECK(info.serialNumber.toUtf8().size() <= 8);
+        FUZZ_CHECK(info.serialNumber.size() <= 8);
         FUZZ_CHECK(info.softwareVersNumber.toUtf8().size() <= 8 * 3);
         FUZZ_CHECK(info.OSFvers.size() >= 5);
     }
