@@ -152,6 +152,7 @@ bool COMThread::enqueueCommandOnce(int number)
     if (commandQueue.contains(number))
         return false;
     commandQueue.enqueue(number);
+    m_wake.wakeAll();
     return true;
 }
 

@@ -531,6 +531,7 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("event");  // what shows the loop acted
         QTest::newRow("a queued command") << "queue" << "voltage";
+        QTest::newRow("a command queued once") << "queue once" << "voltage";
         QTest::newRow("the user stops connecting") << "stop connecting" << "link down";
         QTest::newRow("a port scan while stopped") << "scan" << "window: Looking for devices...";
         QTest::newRow("a port chosen while stopped") << "select" << "window: Connecting to *";
@@ -565,6 +566,8 @@ private slots:
         const QDateTime before = m_clock->currentLocal();
         if (action == "queue")
             m_link->enqueueCommand(COMMAND_GET_VOLTAGE);
+        else if (action == "queue once")
+            QVERIFY(m_link->enqueueCommandOnce(COMMAND_GET_VOLTAGE));
         else if (action == "stop connecting")
             m_link->stopConnecting();
         else if (action == "scan")
