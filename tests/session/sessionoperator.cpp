@@ -212,6 +212,10 @@ void SessionOperator::answerModalDialog()
     auto *password = modal->findChild<QLineEdit *>(QStringLiteral("password_line"));
     auto *login = modal->findChild<QAbstractButton *>(QStringLiteral("login_pBtn"));
     if (user && password && login && modal->objectName() == QLatin1String("CMainWindow")) {
+        // While the password is checked the dialog waits, greyed: it is
+        // answered once.
+        if (!login->isEnabled())
+            return;
         m_dialogs << QStringLiteral("%1: login as %2").arg(modal->windowTitle(), m_account.name);
         user->setText(m_account.name);
         password->setText(m_account.password);

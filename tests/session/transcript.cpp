@@ -363,8 +363,11 @@ private:
         section(QStringLiteral("configuration written back"));
         const QByteArray bytes = readFile(AppPaths::configFile());
         const QString text = QTextCodec::codecForName("Windows-1251")->toUnicode(bytes);
-        for (const QString &row : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            line(row);
+        // A renewed password digest has a new random salt each time: its
+        // form and work factor are kept, the salt and the hash are not.
+        static const QRegularExpression digest(QStringLiteral(R"((\$argon2id\$v=\d+\$m=\d+,t=\d+,p=\d+)\$[^"$]+\$[^"$]+)"));
+        for (QString row : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            line(row.replace(digest, QStringLiteral("\\1$<salt>$<hash>")));
     }
 
     static QStringList filesIn(const QString &folder, const QString &pattern)
