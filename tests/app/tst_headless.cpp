@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(logged.value(0), QStringLiteral("Program started."));
         QVERIFY2(logged.filter(QRegularExpression("^Connected to ")).size() == 1, qPrintable(logged.join('\n')));
         QCOMPARE(logged.last(), QStringLiteral("Program is closed."));
-        QVERIFY(firstFile(service.rootPath("log/Parameters")).count('\n') >= 2);
+        // The parameter log's header (its rows come once a minute).
+        QVERIFY(firstFile(service.rootPath("log/Parameters")).startsWith("Time "));
 
         // Every message on standard error, one line each with its level.
         const QStringList lines = service.errorText().split('\n', Qt::SkipEmptyParts);
@@ -101,7 +102,7 @@ private slots:
         HeadlessProcess service;
         QCOMPARE(service.prepare({{"Settings/COM", ""}, {"Settings/AnalyseAtStart", 0}}), QString());
         QVERIFY(service.start());
-        QVERIFY(service.process().waitForFinished(10000));
+        QVERIFY(service.process().state() == QProcess::NotRunning || service.process().waitForFinished(10000));
         QCOMPARE(service.process().exitCode(), 1);
         QVERIFY2(service.errorText().contains("error: The configuration ")
                      && service.errorText().contains("names no port"),
@@ -136,7 +137,7 @@ private slots:
             // The refusal is a message box as well; the test closes it.
             second.process().kill();
         } else {
-            QVERIFY(second.process().waitForFinished(5000));
+            QVERIFY(second.process().state() == QProcess::NotRunning || second.process().waitForFinished(5000));
             QCOMPARE(second.process().exitCode(), 1);
         }
         QVERIFY(!second.errorText().contains("Connected to"));
