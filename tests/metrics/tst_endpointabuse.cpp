@@ -81,19 +81,30 @@ class TestEndpointAbuse : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELMAR_ASAN_BUILD
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define QUELMAR_ASAN_BUILD
+#endif
+#ifdef QUELMAR_ASAN_BUILD
+        // AddressSanitizer holds freed blocks back (256 MiB by default) before
+        // reusing them, so the service's resident memory would grow with every
+        // connection it closes; a small quarantine lets it show what is held.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=4");
+#endif
+    }
+
     void badClientsDoNotStopTheConsole()
     {
         SimProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.errorString()));
         HeadlessProcess service;
-        QCOMPARE(service.prepare({{"Settings/COM", sim.linkPath()},
-                                  {"Settings/AnalyseAtStart", 0},
-                                  {"Metrics/Listen", "127.0.0.1:0"}}),
-                 QString());
-        QVERIFY(service.start());
-        QVERIFY2(service.waitForError("Connected to", 10000), qPrintable(service.errorText()));
-        const quint16 port = service.metricsPort();
-        QVERIFY(port != 0);
+        const quint16 port = service.serveMetrics(sim.linkPath());
+        QVERIFY2(port != 0, qPrintable(service.errorText()));
         QVERIFY(get(port).startsWith("HTTP/1.1 200 OK"));
         const qint64 pid = service.processId();
         const int descriptorsBefore = openDescriptors(pid);

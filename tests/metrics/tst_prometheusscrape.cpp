@@ -61,14 +61,8 @@ private slots:
         SimProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.errorString()));
         HeadlessProcess service;
-        QCOMPARE(service.prepare({{"Settings/COM", sim.linkPath()},
-                                  {"Settings/AnalyseAtStart", 0},
-                                  {"Metrics/Listen", "127.0.0.1:0"}}),
-                 QString());
-        QVERIFY(service.start());
-        QVERIFY2(service.waitForError("Connected to", 10000), qPrintable(service.errorText()));
-        const quint16 metricsPort = service.metricsPort();
-        QVERIFY(metricsPort != 0);
+        const quint16 metricsPort = service.serveMetrics(sim.linkPath());
+        QVERIFY2(metricsPort != 0, qPrintable(service.errorText()));
 
         QTemporaryDir work;
         const quint16 port = freePort();

@@ -88,6 +88,20 @@ quint16 HeadlessProcess::metricsPort()
     return quint16(line.match(errorText()).captured(1).toUInt());
 }
 
+quint16 HeadlessProcess::serveMetrics(const QString &linkPath, int timeoutMs)
+{
+    const QString failed = prepare({{QStringLiteral("Settings/COM"), linkPath},
+                                    {QStringLiteral("Settings/AnalyseAtStart"), 0},
+                                    {QStringLiteral("Metrics/Listen"), QStringLiteral("127.0.0.1:0")}});
+    if (!failed.isEmpty()) {
+        m_error += failed.toUtf8();
+        return 0;
+    }
+    if (!start() || !waitForError(QStringLiteral("Connected to"), timeoutMs))
+        return 0;
+    return metricsPort();
+}
+
 int HeadlessProcess::terminate(int timeoutMs)
 {
     if (m_process.state() == QProcess::NotRunning)

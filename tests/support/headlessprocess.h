@@ -34,6 +34,10 @@ public:
 
     // The port the metrics endpoint took (from its start-up line), 0 before.
     quint16 metricsPort();
+    // Prepares and starts the service polling `linkPath` with its endpoint on
+    // a free loopback port, and waits for the device: the endpoint's port, or
+    // 0 when it did not come up (the reason in errorText()).
+    quint16 serveMetrics(const QString &linkPath, int timeoutMs = 10000);
     // SIGTERM, then waits for the end; the exit code, or -1 on a crash or
     // time-out.
     int terminate(int timeoutMs = 15000);
