@@ -1,17 +1,14 @@
 #include "appsetup.h"
 
-#include "version.h"
+#include "consolecore.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
-#include <QTextCodec>
 
 void setUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Quelmar"));
-    QApplication::setApplicationVersion(QStringLiteral(QUELMAR_VERSION_BASE) + QStringLiteral(QUELMAR_VERSION_BUILD));
+    ConsoleCore::setUpApplication();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf8"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pic/icon2016_Tarvo.ico")));
 }

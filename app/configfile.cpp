@@ -113,6 +113,8 @@ QVector<ConfigKey> buildKeys()
         text("About", "Contact", &ConfigValues::contactText, false),
         text("About", "SupportPage_EN", &ConfigValues::supportPageEn, false, Key::TextForm::Trimmed),
         text("About", "SupportPage_RU", &ConfigValues::supportPageRu, false, Key::TextForm::Trimmed),
+        text("Metrics", "Listen", &ConfigValues::metricsListen, false, Key::TextForm::Trimmed),
+        number("Metrics", "ReadInterval", &ConfigValues::metricsReadInterval, 0, 86400),
     };
     return keys;
 }

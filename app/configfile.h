@@ -61,6 +61,12 @@ struct ConfigValues {
     QString supportPageEn = QStringLiteral("https://korvel.example/en/support");
     QString supportPageRu = QStringLiteral("https://korvel.example/ru/support");
 
+    // Metrics (read only): the endpoint's address and port
+    // ("127.0.0.1:9741"), empty for no endpoint; seconds between the
+    // endpoint's reads of the 1PPS offset, the regulator and the voltage.
+    QString metricsListen;
+    int metricsReadInterval = 60;
+
     bool russian() const { return Language.compare(QLatin1String("RU"), Qt::CaseInsensitive) == 0; }
     bool mainWindowPositionSet() const { return Main_Window_x > 0 && Main_Window_y > 0; }
 };

@@ -1,19 +1,46 @@
 #include "console.h"
 
+#include "consolecore.h"
 #include "mainwindow.h"
+#include "stderrlines.h"
 
-Console::Console(QObject *parent) : QObject(parent), m_window(std::make_unique<MainWindow>()) {}
+#include <QMessageBox>
 
-Console::~Console() = default;
+Console::Console(const QString &configPath, QObject *parent)
+    : QObject(parent), m_core(std::make_unique<ConsoleCore>(configPath))
+{
+    const QString port = m_core->config().COM.trimmed();
+    if (!port.isEmpty() && !m_lock.acquire(port)) {
+        m_refused = true;
+        return;
+    }
+    m_window = std::make_unique<MainWindow>(m_core.get());
+}
+
+Console::~Console()
+{
+    m_window.reset();
+}
+
+void Console::showRefusal() const
+{
+    // In the configured language: no window has loaded it.
+    m_core->installCatalogue();
+    const QString refusal = m_lock.refusal();
+    StderrLines::write(refusal, QStringLiteral("red"));
+    QMessageBox::critical(nullptr, MainWindow::tr("RurodovTarvo"), refusal);
+}
 
 void Console::show()
 {
-    m_window->show();
+    if (m_window)
+        m_window->show();
 }
 
 void Console::close()
 {
-    m_window->close();
+    if (m_window)
+        m_window->close();
 }
 
 QWidget *Console::mainWindow() const

@@ -16,7 +16,6 @@
 #include "loginfamily.h"
 #include "messagepane.h"
 #include "messagerouter.h"
-#include "startupfolders.h"
 #include "station.h"
 #include "statusdisplay.h"
 #include "testmaster.h"
@@ -29,8 +28,9 @@
 #include <QTimer>
 #include <QTranslator>
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), m_configFile(ConfigFile::defaultPath())
+MainWindow::MainWindow(ConsoleCore *core, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow), m_core(core ? core : new ConsoleCore(QString(), this)),
+      m_config(m_core->config()), m_clock(m_core->clock())
 {
     // 1. Widgets and title.
     ui->setupUi(this);
@@ -39,13 +39,8 @@ MainWindow::MainWindow(QWidget *parent)
     // name: no name is typed over by a stray key, and no cursor blinks all day.
     ui->pushButtonControl->setFocus();
 
-    // An installed console's first start: the default configuration.
-    StartupFolders folders;
-    folders.copyDefaultConfig();
-
-    // 3. Translator, configuration file, window position.
+    // 3. Translator, window position (the core has read the configuration).
     m_translator = new QTranslator(this);
-    m_config = m_configFile.read();
     if (m_config.mainWindowPositionSet())
         move(m_config.Main_Window_x, m_config.Main_Window_y);
 
@@ -64,9 +59,6 @@ MainWindow::MainWindow(QWidget *parent)
                                       ui->lineEdit_chan4};
     for (int i = 0; i < 4; ++i)
         names[i]->setText(m_config.channelNames.value(i));
-
-    // 7. The message log folder.
-    folders.createLogFolder();
 
     // 9. The station core with the device link in its own thread; 8. colours
     // and channel fields.
@@ -94,15 +86,15 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The folders in use, and what could not be prepared; then what the
     // configuration file held that could not be used as it was.
-    for (const StartupFolders::Line &line : folders.messageLines())
+    for (const MessageLine &line : m_core->startupLines())
         on_debugInfo(line.text, line.colour);
-    for (const ConfigNote &note : m_configFile.notes())
-        on_debugInfo(note.text(), MessageColour::Red);
     m_login->reportAccountWarnings();
 }
 
 MainWindow::~MainWindow()
 {
+    // The core may outlive the window: it no longer asks it for names.
+    m_core->setChannelNames(nullptr);
     stopDeviceLink();
     writeConfigBack();
     // The windows go before the station they show.
@@ -171,20 +163,8 @@ void MainWindow::createStatusDisplay()
 
 void MainWindow::createStation()
 {
-    StationSettings settings;
-    settings.port = m_config.COM;
-    settings.debugLevel = m_config.DEBUG_LEVEL;
-    settings.analyseAllPorts = m_config.AnalyseAtStart != 0;
-    settings.pollInterval = m_config.RurodovInterval;
-    settings.logFolder = AppPaths::logDir();
-    settings.parameterPeriodMinutes = m_config.WriteParamInFile_Period;
-    settings.modulationInterval = m_config.fcode_modulate_interval;
-    settings.modulationValue = m_config.fcode_modulate_value;
-    settings.dataFolder = AppPaths::dataDir();
-    settings.sampleCapacity = m_config.TemperatureDataSize;
-    settings.samplePeriod = m_config.UpdatePeriod;
-    m_station = new Station(settings, m_clock, this);
-    m_station->setEnglish(!m_config.russian());
+    m_station = &m_core->station();
+    m_core->setChannelNames([this] { return channelNames(); });
     DeviceLink *link = &m_station->link();
     connect(link, &DeviceLink::noConnection, this, &MainWindow::on_noConnection);
     connect(link, &DeviceLink::portEntryChanged, this, &MainWindow::on_setWinTitle);
@@ -192,7 +172,7 @@ void MainWindow::createStation()
     // The stop request must reach the link while its loop runs: a direct call
     // that only clears its atomic flag, never a queued call.
     connect(this, &MainWindow::stopProc, link, &DeviceLink::stop, Qt::DirectConnection);
-    m_station->startLink();
+    m_core->startLink();
 }
 
 void MainWindow::createConnectionWindows()
@@ -267,7 +247,7 @@ void MainWindow::createWindowFamilies()
     service.testMaster = ui->actionTestMaster;
     service.reset = ui->actionReset;
     service.serialNumber = ui->actionSet_serial_number;
-    m_login = new LoginFamily(context, m_configFile.path(), service);
+    m_login = new LoginFamily(context, m_core->configFile().path(), service);
     m_login->setRussian(m_config.russian());
     connect(m_login, &LoginFamily::messageLine, this, &MainWindow::on_debugInfo);
 
@@ -305,9 +285,7 @@ void MainWindow::createWindowFamilies()
 
 void MainWindow::startJobs()
 {
-    m_station->startParameterLog();
-    appendMessageLog(tr("Program started."));
-    m_station->startDailyJobs();
+    m_core->startJobs();
     retranslate();
 }
 
@@ -317,7 +295,6 @@ void MainWindow::on_connected()
 {
     // A reconnection during a test-master run keeps the lock.
     ui->pushButtonControl->setEnabled(!m_testMaster->running());
-    m_station->link().submit(COMMAND_GET_DEVICE_INFO);
 }
 
 void MainWindow::on_noConnection()
@@ -397,21 +374,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_autoConnectForm->close();
     for (WindowFamily *family : qAsConst(m_families))
         family->close();
-    appendMessageLog(tr("Program is closed."));
+    m_core->noteClosed();
     event->accept();
 }
 
 void MainWindow::stopDeviceLink()
 {
-    if (m_station)
-        m_station->waitStopped();
+    m_core->stopLink();
 }
 
 void MainWindow::writeConfigBack()
 {
     m_config.AnalyseAtStart = m_connectDialog->analyseAtStart();
     m_config.Language = ui->actionRussian->isChecked() ? QStringLiteral("RU") : QStringLiteral("EN");
-    m_config.COM = m_station->link().portName();
     m_config.Main_Window_x = x();
     m_config.Main_Window_y = y();
     const QList<QLineEdit *> names = {ui->lineEdit_chan1, ui->lineEdit_chan2, ui->lineEdit_chan3,
@@ -420,5 +395,5 @@ void MainWindow::writeConfigBack()
         m_config.channelNames[i] = names[i]->text().simplified();
     for (const WindowFamily *family : qAsConst(m_families))
         family->store(m_config);
-    m_configFile.writeBack(m_config);
+    m_core->writeConfigBack();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window and the console's composition root: it reads the
-// configuration, builds the station core, shows the device state (the status
+// The main window and the console's composition root: over the console's
+// core (ConsoleCore: the configuration, the folders, the station), it shows
+// the device state (the status
 // display and the message pane, mainview/), and builds each family of windows
 // over the core (control, graphs, history, FLL and serial number,
 // test-master, help, login). At exit it closes them, stops the link and
@@ -9,6 +10,7 @@
 
 #include "clock.h"
 #include "configfile.h"
+#include "consolecore.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -42,7 +44,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Over `core`, which the caller keeps; without one the window makes its
+    // own from the default configuration file.
+    explicit MainWindow(ConsoleCore *core = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Station *station() const { return m_station; }
@@ -130,9 +134,9 @@ private:
     QString baseTitle() const;
 
     Ui::MainWindow *ui;
-    ConfigFile m_configFile;
-    ConfigValues m_config;
-    Clock m_clock;
+    ConsoleCore *m_core;
+    ConfigValues &m_config;
+    const Clock &m_clock;
     QTranslator *m_translator = nullptr;
     Station *m_station = nullptr;
     StatusDisplay *m_status = nullptr;

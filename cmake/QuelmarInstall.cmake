@@ -10,6 +10,11 @@
 #   share/applications/, share/metainfo/     desktop entry, AppStream metainfo
 #   share/icons/hicolor/                       the icon, scalable and 16-64 px
 #   share/man/man1/                            quelmar.1, quelmar-sim.1
+#   share/quelmar/dashboard/                   the monitoring dashboard
+#   lib/systemd/user/quelmar.service           the service without windows, per user
+#   lib/systemd/system/quelmar@.service        the same as a system service, per device
+#   lib/sysusers.d/quelmar.conf                its user
+#   (none of the services is enabled by the install)
 #
 # Translations are compiled into the console's resources.
 
@@ -29,6 +34,17 @@ install(FILES ${QUELMAR_HELP_FILES} DESTINATION ${QUELMAR_INSTALL_DATADIR}/doc)
 install(FILES ${QUELMAR_DIST_DIR}/${QUELMAR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUELMAR_DIST_DIR}/${QUELMAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${QUELMAR_DIST_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# The service without windows: units that name the installed console, and
+# the dashboard for the metrics it serves.
+set(QUELMAR_INSTALL_FULL_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})
+foreach(unit quelmar.service quelmar@.service)
+  configure_file(${QUELMAR_DIST_DIR}/${unit}.in ${CMAKE_CURRENT_BINARY_DIR}/dist/${unit} @ONLY)
+endforeach()
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dist/quelmar.service DESTINATION lib/systemd/user)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dist/quelmar@.service DESTINATION lib/systemd/system)
+install(FILES ${QUELMAR_DIST_DIR}/quelmar.sysusers DESTINATION lib/sysusers.d RENAME quelmar.conf)
+install(FILES ${QUELMAR_DIST_DIR}/quelmar-dashboard.json DESTINATION ${QUELMAR_INSTALL_DATADIR}/dashboard)
 
 # Man pages, compressed the way Debian keeps them.
 set(QUELMAR_MAN_PAGES)
@@ -66,7 +82,11 @@ parameter logs, in English or Russian.
 The package also holds quelmar-sim, which simulates the device on a
 pseudo-terminal.
 
-The operator must be a member of the group dialout to open serial ports.")
+The operator must be a member of the group dialout to open serial ports.
+
+quelmar --headless runs the console without windows as a service (systemd
+units for a user and, per device, for the system; neither is enabled), with a
+read-only metrics endpoint for Prometheus when configured.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

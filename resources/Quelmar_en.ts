@@ -129,6 +129,25 @@
     </message>
 </context>
 <context>
+    <name>ConsoleCore</name>
+    <message>
+        <source>Program started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrics endpoint: http://%1/metrics and http://%1/status (read only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlPage</name>
     <message>
         <source>No connection to the device: nothing was sent.</source>
@@ -326,6 +345,25 @@ computer time</source>
     <name>GraphDataReader</name>
     <message>
         <source>larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessService</name>
+    <message>
+        <source>The configuration %1 names no port (Settings/COM) and the search of every port is off (Settings/AnalyseAtStart=0): there is no device to poll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelmar %1 without windows, configuration %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not answer: the values reported are out of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1549,15 +1587,7 @@ Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Connected to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Program is closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1614,6 +1644,17 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Phase Offset Correction is in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MetricsEndpoint</name>
+    <message>
+        <source>The metrics address &quot;%1&quot; is not an address and a port (such as 127.0.0.1:9741): the metrics endpoint is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The metrics endpoint cannot listen on %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1890,6 +1931,17 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Images (*.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortLock</name>
+    <message>
+        <source>The port %1 is in use by another Quelmar (process %2 on %3): only one console or service may poll a device. Close the other one, or stop the service, first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock of the port %1 cannot be taken (%2): the port is not polled.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2303,6 +2355,13 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>%1: lowest ADEV %2 at τ = %3 s; noise at τ0: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>The configuration file %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -129,6 +129,25 @@
     </message>
 </context>
 <context>
+    <name>ConsoleCore</name>
+    <message>
+        <source>Program started.</source>
+        <translation>Программа запущена.</translation>
+    </message>
+    <message>
+        <source>Metrics endpoint: http://%1/metrics and http://%1/status (read only).</source>
+        <translation>Метрики: http://%1/metrics и http://%1/status (только чтение).</translation>
+    </message>
+    <message>
+        <source>Program is closed.</source>
+        <translation>Программа закрыта.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back to %1.</source>
+        <translation>Не удалось записать конфигурацию в %1.</translation>
+    </message>
+</context>
+<context>
     <name>ControlPage</name>
     <message>
         <source>No connection to the device: nothing was sent.</source>
@@ -328,6 +347,25 @@ computer time</source>
     <message>
         <source>larger than %1 MiB</source>
         <translation>больше %1 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessService</name>
+    <message>
+        <source>The configuration %1 names no port (Settings/COM) and the search of every port is off (Settings/AnalyseAtStart=0): there is no device to poll.</source>
+        <translation>В конфигурации %1 не указан порт (Settings/COM) и поиск по всем портам выключен (Settings/AnalyseAtStart=0): опрашивать нечего.</translation>
+    </message>
+    <message>
+        <source>Quelmar %1 without windows, configuration %2.</source>
+        <translation>Quelmar %1 без окон, конфигурация %2.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: the values reported are out of date.</source>
+        <translation>Прибор не отвечает: передаваемые значения устарели.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Остановлено.</translation>
     </message>
 </context>
 <context>
@@ -1554,16 +1592,8 @@ Are you sure you want to continue?</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <source>Program started.</source>
-        <translation>Программа запущена.</translation>
-    </message>
-    <message>
         <source>Connected to </source>
         <translation>Подключено к </translation>
-    </message>
-    <message>
-        <source>Program is closed.</source>
-        <translation>Программа закрыта.</translation>
     </message>
     <message>
         <source>This action will reset some parameters to factory settings. The following parameter values will be set to:
@@ -1626,6 +1656,17 @@ Are you sure you want to continue?</source>
     <message>
         <source>Phase Offset Correction is in progress...</source>
         <translation>Идёт коррекция фазы...</translation>
+    </message>
+</context>
+<context>
+    <name>MetricsEndpoint</name>
+    <message>
+        <source>The metrics address &quot;%1&quot; is not an address and a port (such as 127.0.0.1:9741): the metrics endpoint is off.</source>
+        <translation>Адрес метрик &quot;%1&quot; не является адресом и портом (например, 127.0.0.1:9741): метрики выключены.</translation>
+    </message>
+    <message>
+        <source>The metrics endpoint cannot listen on %1: %2</source>
+        <translation>Метрики не могут принимать соединения на %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1949,17 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Images (*.png *.jpg)</source>
         <translation>Изображения (*.png *.jpg)</translation>
+    </message>
+</context>
+<context>
+    <name>PortLock</name>
+    <message>
+        <source>The port %1 is in use by another Quelmar (process %2 on %3): only one console or service may poll a device. Close the other one, or stop the service, first.</source>
+        <translation>Порт %1 занят другим экземпляром Quelmar (процесс %2 на %3): опрашивать прибор может только одна консоль или служба. Сначала закройте другую консоль или остановите службу.</translation>
+    </message>
+    <message>
+        <source>The lock of the port %1 cannot be taken (%2): the port is not polled.</source>
+        <translation>Не удалось заблокировать порт %1 (%2): порт не опрашивается.</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2374,13 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>%1: lowest ADEV %2 at τ = %3 s; noise at τ0: %4.</source>
         <translation>%1: наименьшая ADEV %2 при τ = %3 с; шум при τ0: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>The configuration file %1 does not exist.</source>
+        <translation>Файл конфигурации %1 не существует.</translation>
     </message>
 </context>
 <context>

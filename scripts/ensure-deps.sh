@@ -14,6 +14,11 @@ packages=(
   libsodium-dev pkg-config
   # chi-squared quantiles of the stability's confidence intervals (Boost.Math)
   libboost-math-dev
+  # the metrics endpoint: HTTP requests parsed by Boost.Beast (headers), the
+  # Prometheus exposition written by prometheus-cpp; its tests read it back
+  # with Prometheus's Python parser, lint it with promtool and scrape it
+  # with Prometheus itself (bench/metrics-soak.sh asks it with curl)
+  libboost-dev prometheus-cpp-dev prometheus python3-prometheus-client curl
   xvfb xauth fonts-dejavu-core imagemagick
   # install test and Debian package: desktop entry, AppStream metainfo and man
   # page checks; cpack's computed dependencies (dpkg-shlibdeps, file)

@@ -138,9 +138,11 @@ private slots:
         QCOMPARE(entry->text(), QStringLiteral("-2,5e-12"));
     }
 
+    // The link's connection signal, given in this thread: the console's
+    // core asks for the device's identity, windows or none.
     void connectionAsksForTheDevice()
     {
-        m_window->on_connected();
+        emit link()->connected();
         QCOMPARE(queued(), QList<int>{COMMAND_GET_DEVICE_INFO});
     }
 

@@ -48,9 +48,18 @@ for f in bin/quelmar bin/quelmar-sim \
          share/quelmar/doc/Quelmar_Help_en.qch share/quelmar/doc/Quelmar_Help_en.qhc \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
          share/icons/hicolor/scalable/apps/quelmar.svg \
-         share/man/man1/quelmar.1.gz share/man/man1/quelmar-sim.1.gz; do
+         share/man/man1/quelmar.1.gz share/man/man1/quelmar-sim.1.gz \
+         share/quelmar/dashboard/quelmar-dashboard.json \
+         lib/systemd/user/quelmar.service lib/systemd/system/quelmar@.service lib/sysusers.d/quelmar.conf; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
+# The services run the console without windows, and the install enables none.
+for unit in lib/systemd/user/quelmar.service lib/systemd/system/quelmar@.service; do
+  grep -q '^ExecStart=/.*/bin/quelmar --headless' "$prefix/$unit" || fail "$unit does not run quelmar --headless"
+done
+[ -z "$(find "$prefix" -path '*.wants/*')" ] || fail "the install enables a service"
+python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$prefix/share/quelmar/dashboard/quelmar-dashboard.json" \
+  || fail "the dashboard is not JSON"
 [ "$(ls "$prefix/bin")" = "$(printf 'quelmar\nquelmar-sim')" ] || fail "bin/ holds more than the two programs: $(ls "$prefix/bin")"
 for exe in quelmar quelmar-sim; do
   [ -x "$prefix/bin/$exe" ] || fail "bin/$exe is not executable"
