@@ -15,7 +15,7 @@ Line classify(const QByteArray &raw)
     const QByteArray text = raw.trimmed();
     if (text.isEmpty())
         return {Line::Blank, {}};
-    if (text.startsWith(';') || text.startsWith('#'))
+    if (text.startsWith(';'))
         return {Line::Comment, {}};
     if (text.startsWith('[')) {
         const int close = text.indexOf(']');

@@ -7,8 +7,10 @@
 // goes before that line again; when the key is gone, at the end of its group;
 // when the group is gone, or the block closed the file, at the end.
 //
-// Comment lines start with ';' or '#' (after spaces). The text is handled as
-// bytes, whatever the file's codec.
+// Comment lines start with ';' (after spaces), as the settings reader
+// understands them; a '#' line is no comment to it but a line it cannot read,
+// and is left out like any other. The text is handled as bytes, whatever the
+// file's codec.
 
 #include <QByteArray>
 #include <QVector>

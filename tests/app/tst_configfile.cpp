@@ -406,7 +406,7 @@ private slots:
                                       "[Settings]\n"
                                       + cyrillicNote + "\n"
                                       "COM=/dev/ttyUSB0\n"
-                                      "# keep 1 here\n"
+                                      "  ; keep 1 here\n"
                                       "RurodovInterval=7\n"
                                       "\n"
                                       "[Access]\n"
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(lines.count(cyrillicNote), 1);
         QCOMPARE(lineAfter("; Console of the frequency lab, bench 2"), QByteArray("[Settings]"));
         QCOMPARE(lineAfter(cyrillicNote), QByteArray("COM=/dev/ttyUSB2"));
-        QCOMPARE(lineAfter("# keep 1 here"), QByteArray("RurodovInterval=7"));
+        QCOMPARE(lineAfter("  ; keep 1 here"), QByteArray("RurodovInterval=7"));
         QCOMPARE(lineAfter("; the lab's account"), QByteArray("admin_md5=0123456789abcdef0123456789abcdef"));
         QCOMPARE(lines.count("; end of the file"), 1);
         QCOMPARE(lines.at(lines.size() - 2), QByteArray("; end of the file"));
@@ -459,9 +459,15 @@ private slots:
             << QByteArray("[A]\n; about x\nx=1\n")
             << QByteArray("[A]\n; about x\nx=1\n");
         QTest::newRow("indented comments, CR LF lines")
-            << QByteArray("[A]\r\n  # one\r\n  ; two\r\nx = 1\r\n")
+            << QByteArray("[A]\r\n  ; one\r\n\t; two\r\nx = 1\r\n")
             << QByteArray("[A]\nx=1\n")
-            << QByteArray("[A]\n  # one\n  ; two\nx=1\n");
+            << QByteArray("[A]\n  ; one\n\t; two\nx=1\n");
+        // The settings reader takes a '#' line for a damaged one (the file is
+        // kept as the copy): it is not put back to be said again every start.
+        QTest::newRow("a # line is no comment")
+            << QByteArray("[A]\n# not read\nx=1\n")
+            << QByteArray("[A]\nx=1\n")
+            << QByteArray("[A]\nx=1\n");
     }
 
     void commentsWhoseLineIsGone()
