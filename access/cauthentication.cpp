@@ -88,6 +88,9 @@ CAuthentication::~CAuthentication()
 
 void CAuthentication::loadAccounts(const QString &configPath, const QString &passwordsPath)
 {
+    m_accountsLoaded = true;
+    m_configPath = configPath;
+    m_passwordsPath = passwordsPath;
     m_users.clear();
     m_users.addUser(adminName, QString(), adminLevel);
     m_users.addUser(secName, QString(), secLevel);
@@ -156,6 +159,9 @@ int CAuthentication::login()
     if (m_permanentUnlock)
         return 1;
 
+    // The files as they are now: an account added while the console runs.
+    if (m_accountsLoaded)
+        loadAccounts(m_configPath, m_passwordsPath);
     reportAccountWarnings();
     const QDateTime now = m_clock();
     m_lockout.expire(now);

@@ -17,6 +17,10 @@
 //
 //     const int level = auth->login();   // 0: nobody logged in
 //
+// Each login reads the accounts again from the files loadAccounts() was
+// given, so an account added to the password file (or a digest changed in
+// the configuration) works without a restart.
+//
 // The built-in accounts carry no password in the program: their digests are
 // configuration values ([Access] admin_md5, sec_md5, rurodov_md5; the key
 // names are kept from when they held MD5 digests). A built-in account whose
@@ -74,8 +78,8 @@ public:
     // other users can write, or that belongs to another user, gives no
     // account; that, and a digest that cannot be used, is kept as a warning.
     void loadAccounts(const QString &configPath, const QString &passwordsPath);
-    // Emits the warnings of the last loadAccounts() as notices; login() does
-    // it again each time it opens.
+    // Emits the warnings of the last loadAccounts() as notices; login() reads
+    // the accounts again and says them each time it opens.
     void reportAccountWarnings();
     const QVector<AccountNotice> &accountWarnings() const { return m_warnings; }
 
@@ -123,6 +127,10 @@ private:
     void forgetCredentials();
 
     CUserList m_users;
+    // The files of the last loadAccounts(), read again at each login.
+    bool m_accountsLoaded = false;
+    QString m_configPath;
+    QString m_passwordsPath;
     CLoginLockout m_lockout;
     PasswordCheck m_check;
     QPointer<LoginDialog> m_checkDialog;  // the dialog waiting for m_check

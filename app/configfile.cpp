@@ -1,10 +1,12 @@
 #include "configfile.h"
 #include "apppaths.h"
+#include "inicomments.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTextCodec>
 #include <cmath>
@@ -117,6 +119,15 @@ QVector<ConfigKey> buildKeys()
         number("Metrics", "ReadInterval", &ConfigValues::metricsReadInterval, 0, 86400),
     };
     return keys;
+}
+
+// A regular file's bytes; nothing for a missing file, a pipe or a device.
+QByteArray readAll(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QSettings *openSettings(const QString &path)
@@ -364,6 +375,7 @@ bool ConfigFile::writeBack(const ConfigValues &values) const
     ConfigValues c = values;
     c.Language = values.russian() ? QStringLiteral("RU") : QStringLiteral("EN");
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const IniComments comments = IniComments::collect(readAll(m_path));
     std::unique_ptr<QSettings> s(openSettings(m_path));
     for (const ConfigKey &key : configKeys()) {
         if (!key.writtenBack)
@@ -376,5 +388,17 @@ bool ConfigFile::writeBack(const ConfigValues &values) const
     s->sync();
     // A damaged file (kept as the copy) is rewritten all the same: only a
     // file that cannot be written is a failure here.
-    return s->status() != QSettings::AccessError;
+    if (s->status() == QSettings::AccessError)
+        return false;
+    s.reset();
+    return comments.isEmpty() || restoreComments(comments);
+}
+
+// QSettings rewrites the file without its comment lines: they go back where
+// the operator put them.
+bool ConfigFile::restoreComments(const IniComments &comments) const
+{
+    const QByteArray restored = comments.restore(readAll(m_path));
+    QSaveFile file(m_path);
+    return file.open(QIODevice::WriteOnly) && file.write(restored) == restored.size() && file.commit();
 }

@@ -133,6 +133,8 @@ public:
     QString text() const;
 };
 
+class IniComments;
+
 class ConfigFile
 {
 public:
@@ -148,7 +150,8 @@ public:
     const QVector<ConfigNote> &notes() const { return m_notes; }
 
     // Writes the keys marked as written back; everything else in the file
-    // stays. A damaged file that could not be copied is not rewritten.
+    // stays, comment lines included (before the key or group they stood
+    // before). A damaged file that could not be copied is not rewritten.
     bool writeBack(const ConfigValues &values) const;
 
     // The configuration file where AppPaths puts it.
@@ -157,6 +160,7 @@ public:
 
 private:
     void keepDamagedFile();
+    bool restoreComments(const IniComments &comments) const;
 
     QString m_path;
     QVector<ConfigNote> m_notes;

@@ -15,6 +15,7 @@ GraphFamily::GraphFamily(const FamilyContext &context, QAction *open) : WindowFa
     m_window->setSaveDirectory(graphDialog::RfdPlot, stored.PathToSaveGraphs);
     m_window->setSaveDirectory(graphDialog::TemperaturePlot, stored.PathToSaveGraphs_t);
     m_window->setStoredPosition(QPoint(stored.Graph_Window_x, stored.Graph_Window_y));
+    m_window->setAnchor(mainWindow());
 
     open->setEnabled(true);
     connect(open, &QAction::triggered, m_window, &graphDialog::myShow);

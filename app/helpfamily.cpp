@@ -19,6 +19,8 @@ HelpFamily::HelpFamily(const FamilyContext &context) : WindowFamily(context)
     // (and the engine's contents tree once shown), so they go together.
     m_russian.reset(new HelpForm);
     m_english.reset(new HelpForm);
+    m_russianPlacement.setAnchor(mainWindow());
+    m_englishPlacement.setAnchor(mainWindow());
     for (HelpForm *window : {m_russian.get(), m_english.get()}) {
         connect(window, &HelpForm::ShowPrev, this, [this] { showHistoryEntry(m_history.back()); });
         connect(window, &HelpForm::ShowNext, this, [this] { showHistoryEntry(m_history.forward()); });
@@ -110,6 +112,7 @@ void HelpFamily::open(bool russian, const QString &page, const QRect &geometry)
     follow(window);
     m_history.clear();
     updateButtons();
+    (russian ? m_russianPlacement : m_englishPlacement).place(window);
     if (!geometry.isNull())
         window->setGeometry(geometry);
     window->showNormal();

@@ -8,6 +8,7 @@
 
 #include "helphistory.h"
 #include "windowfamily.h"
+#include "windowplacement.h"
 
 #include <QModelIndex>
 #include <QRect>
@@ -53,5 +54,8 @@ private:
 
     std::unique_ptr<HelpForm> m_russian;
     std::unique_ptr<HelpForm> m_english;
+    // Each window opens beside the main window the first time.
+    WindowPlacement m_russianPlacement;
+    WindowPlacement m_englishPlacement;
     HelpHistory m_history;
 };

@@ -11,6 +11,7 @@ HistoryFamily::HistoryFamily(const FamilyContext &context, const QString &dataFo
     m_window = new HistoryDialog(clock(), dataFolder);
     m_window->setSaveDirectory(config().PathToSaveHistory);
     m_window->setStoredPosition(QPoint(config().History_Window_x, config().History_Window_y));
+    m_window->setAnchor(mainWindow());
     connect(open, &QAction::triggered, m_window, &HistoryDialog::myShow);
 }
 

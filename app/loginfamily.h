@@ -1,10 +1,10 @@
 #pragma once
 
-// The login and developer mode: the accounts read at start-up (the
-// configuration's built-in digests and the password file), the login
-// dialog's language, its notices for the pane, and developer mode, which a
-// login opens and which shows the service entries (the serial number only
-// for the maker's account).
+// The login and developer mode: the accounts read at start-up and again
+// whenever the login opens (the configuration's built-in digests and the
+// password file), the login dialog's language, its notices for the pane, and
+// developer mode, which a login opens and which shows the service entries
+// (the serial number only for the maker's account).
 
 #include "windowfamily.h"
 

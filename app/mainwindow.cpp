@@ -21,6 +21,7 @@
 #include "testmaster.h"
 #include "testmasterfamily.h"
 #include "version.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -42,7 +43,7 @@ MainWindow::MainWindow(ConsoleCore *core, QWidget *parent)
     // 3. Translator, window position (the core has read the configuration).
     m_translator = new QTranslator(this);
     if (m_config.mainWindowPositionSet())
-        move(m_config.Main_Window_x, m_config.Main_Window_y);
+        move(WindowPlacement::onScreen(QPoint(m_config.Main_Window_x, m_config.Main_Window_y), size()));
 
     // 4. Language and message pane.
     loadTranslation(m_config.russian());
@@ -209,7 +210,8 @@ void MainWindow::createConnectionWindows()
 
 void MainWindow::createAboutDialog()
 {
-    m_about = std::make_unique<aboutDialog>();
+    // A child of the main window, so it opens centred on it.
+    m_about = std::make_unique<aboutDialog>(this);
     m_about->setContactText(m_config.contactText);
     connect(&m_station->state(), &DeviceState::deviceInfoChanged, m_about.get(), [this] {
         const DeviceInfo &info = m_station->state().deviceInfo();

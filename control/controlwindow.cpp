@@ -201,26 +201,25 @@ void ControlWindow::setPidRowVisible(bool visible)
 
 void ControlWindow::setConfiguredPlacement(const QPoint &position, const QString &journalFolder)
 {
-    m_configuredPosition = position;
+    m_placement.setStoredPosition(position);
     m_configuredJournalFolder = journalFolder;
 }
 
 QPoint ControlWindow::storedPosition() const
 {
-    return m_placed ? pos() : m_configuredPosition;
+    return m_placement.position(this);
 }
 
 QString ControlWindow::journalFolder() const
 {
-    return m_placed ? m_journalFolder : m_configuredJournalFolder;
+    return m_placement.placed() ? m_journalFolder : m_configuredJournalFolder;
 }
 
 void ControlWindow::placeOnFirstShow()
 {
-    if (m_placed)
+    if (m_placement.placed())
         return;
-    m_placed = true;
-    move(m_configuredPosition);
+    m_placement.place(this);
     const QString folder = m_configuredJournalFolder;
     if (!folder.isEmpty() && (QDir(folder).exists() || QDir().mkpath(folder)))
         m_journalFolder = folder;

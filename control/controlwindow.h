@@ -5,6 +5,7 @@
 // follow the device-state model themselves.
 
 #include "controlpage.h"
+#include "windowplacement.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -116,7 +117,8 @@ private:
     void selectRow(int row);
     void deletePages();
     void showConfiguredRows(const ControlOptions &options);
-    // The first opening: the configured position and journal folder.
+    // The first opening: the configured position (on a screen) and journal
+    // folder.
     void placeOnFirstShow();
 
     Ui::Settings *ui;
@@ -132,8 +134,7 @@ private:
     AvePage *m_ave = nullptr;
     PidPage *m_pid = nullptr;
 
-    bool m_placed = false;
-    QPoint m_configuredPosition;
+    WindowPlacement m_placement;
     QString m_configuredJournalFolder;
     QString m_journalFolder;  // the journal page's folder (at first the station's)
     DeviceCommands m_commands;

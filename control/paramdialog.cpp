@@ -17,22 +17,18 @@ paramDialog::~paramDialog()
 
 void paramDialog::setConfiguredPosition(const QPoint &position)
 {
-    m_configuredPosition = position;
+    m_placement.setStoredPosition(position);
 }
 
 QPoint paramDialog::storedPosition() const
 {
-    return m_placed ? pos() : m_configuredPosition;
+    return m_placement.position(this);
 }
 
 void paramDialog::myShow()
 {
-    if (pos() == QPoint(0, 0))
-        move(m_configuredPosition);
-    m_placed = true;
     requestValues();
-    show();
-    raise();
+    m_placement.show(this);
 }
 
 void paramDialog::requestValues()

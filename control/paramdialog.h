@@ -6,6 +6,7 @@
 // a fresh voltage reading; the fields fill as the device link reports them.
 
 #include "devicecommands.h"
+#include "windowplacement.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -58,6 +59,5 @@ private:
 
     Ui::paramDialog *ui;
     DeviceCommands m_commands;
-    QPoint m_configuredPosition;
-    bool m_placed = false;
+    WindowPlacement m_placement;
 };

@@ -1,10 +1,14 @@
 #include "phaseexplanation.h"
 
 #include <QCoreApplication>
-#include <QDebug>
+#include <QLoggingCategory>
 #include <limits>
 
 namespace {
+
+// The control pages' developer traces: off by default, switched on with
+// QT_LOGGING_RULES="quelmar.control.debug=true".
+Q_LOGGING_CATEGORY(lcControl, "quelmar.control", QtInfoMsg)
 
 // A shift of `shift` (a frequency offset) during `seconds` seconds.
 QString oneShift(const QString &shift, qint64 seconds)
@@ -46,7 +50,7 @@ PhaseExplanation explainPhaseStep(qint32 value, PhaseUnit unit)
         // more second (the rest has the sign of the step).
         const qint64 nanoseconds = magnitude / 1000;
         const qint64 rest = v - (negative ? -nanoseconds : nanoseconds) * 1000;
-        qDebug() << "part = " << double(rest) / 1000.0;
+        qCDebug(lcControl) << "phase step" << value << "ps:" << nanoseconds << "ns, then" << rest << "ps";
         result.seconds = qint32(nanoseconds);
         if (rest == 0) {
             result.text = oneShift(nanosecondShift(negative), nanoseconds);

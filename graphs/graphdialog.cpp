@@ -15,14 +15,14 @@ graphDialog::graphDialog(const Clock &clock, SampleRecorder &recorder, QWidget *
 {
     ui->setupUi(this);
 
-    // 1. Widgets: each plot's menu and icon buttons, the visibility menu, the
-    //    fixed size.
+    // 1. Widgets: each plot's menu and icon buttons, the visibility menu.
+    //    The plots take whatever room the window has (see the form); the
+    //    window is made smaller where the screen is.
     m_panels[RfdPlot] = new PlotPanel(ui->widgetPlot, ValueMargin::Tenth, QStringLiteral("RFDEG_"), m_clock, this,
                                       {ui->menu_toolBtn, ui->save_pBtn, ui->copy_pBtn, ui->print_pBtn});
     m_panels[TemperaturePlot] =
         new PlotPanel(ui->widgetPlot_t, ValueMargin::Doubled, QStringLiteral("Temperature_"), m_clock, this,
                       {ui->menu_t_toolBtn, ui->save_pBtn_t, ui->copy_pBtn_t, ui->print_pBtn_t});
-    setFixedSize(780, 847);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
 
     // 2. RFD plot: the legend in a row of its own under the title; eight graphs.

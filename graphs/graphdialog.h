@@ -52,9 +52,11 @@ public:
     // A non-empty folder that exists or can be created becomes the plot's
     // save folder; otherwise the current one stays.
     void setSaveDirectory(Plot plot, const QString &folder);
-    // Where myShow() puts the window the first time; the window's own
+    // Where myShow() puts the window the first time (see WindowPlacement):
+    // the stored position, else beside the main window; the window's own
     // position once it has been shown.
     void setStoredPosition(const QPoint &position);
+    void setAnchor(const QWidget *mainWindow) { m_placement.setAnchor(mainWindow); }
     QPoint windowPosition() const;
 
     bool autoFollow(Plot plot) const;

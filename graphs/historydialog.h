@@ -63,7 +63,9 @@ public:
     // Replaces the save dialogs (the default asks the user).
     void setFileChooser(const PlotExport::FileChooser &chooser);
 
+    // Where myShow() puts the window the first time (see WindowPlacement).
     void setStoredPosition(const QPoint &position) { m_placement.setStoredPosition(position); }
+    void setAnchor(const QWidget *mainWindow) { m_placement.setAnchor(mainWindow); }
     QPoint windowPosition() const { return m_placement.position(this); }
 
 signals:

@@ -1,6 +1,6 @@
 #include "mymenu.h"
 
-#include <QDebug>
+#include "graphslog.h"
 
 MyMenu::MyMenu(QWidget *parent) : QMenu(parent)
 {
@@ -63,10 +63,8 @@ void MyMenu::actionCheckStatus_changed(QAction *action)
                 graph->setChecked(checkAll);
             action->setText(checkAll ? tr("Uncheck all") : tr("Check all"));
         }
-    } else if (action->isChecked()) {
-        qDebug().nospace() << "actionCheckStatus_changed CHECKED!! i = " << graphs.indexOf(action);
     } else {
-        qDebug().nospace() << "actionCheckStatus_changed unchecked i = " << graphs.indexOf(action);
+        qCDebug(lcGraphs) << "graph" << graphs.indexOf(action) << (action->isChecked() ? "shown" : "hidden");
     }
 
     nameLastAction();

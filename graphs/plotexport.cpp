@@ -1,10 +1,10 @@
 #include "plotexport.h"
 
 #include "clock.h"
+#include "graphslog.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -54,7 +54,7 @@ bool PlotExport::saveTo(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << file.errorString();
+        qCDebug(lcGraphs) << "cannot write" << fileName << file.errorString();
         return false;
     }
     file.close();

@@ -3,7 +3,7 @@
 # for English and Russian. Starts the device simulator and an invisible X
 # server, runs the console's real windows against the simulator
 # (build/bin/quelmar-shots, windows listed in doc/shots/shotlist.cpp) once
-# per language.
+# per language, on a 1024 x 768 screen (the smallest a lab PC has).
 #
 #   scripts/screenshots.sh [NAME,NAME...]    only these windows
 #
@@ -27,13 +27,13 @@ trap cleanup EXIT
 
 # The display.
 if [ -n "${SHOTS_DISPLAY:-}" ]; then
-  Xvfb "$SHOTS_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$SHOTS_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   display=$SHOTS_DISPLAY
   sleep 1
 else
   exec {xfd}<> <(:)
-  Xvfb -displayfd "$xfd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd "$xfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   read -r -t 10 number <&"$xfd" || { echo "Xvfb did not start." >&2; exit 1; }
   display=":$number"

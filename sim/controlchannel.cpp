@@ -30,20 +30,12 @@ void ControlChannel::onReadable()
     }
     m_pending.append(buffer, int(n));
 
-    int newline;
-    while ((newline = m_pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_pending.left(newline));
-        m_pending.remove(0, newline + 1);
-        const ControlInterpreter::Result result = m_interpreter.execute(line);
-        if (!result.output.isEmpty()) {
-            std::fwrite(result.output.constData(), 1, size_t(result.output.size()), stdout);
-            std::fputc('\n', stdout);
-            std::fflush(stdout);
-        }
-        if (result.quit) {
-            m_notifier->setEnabled(false);
-            emit quitRequested();
-            return;
-        }
+    const bool quit = m_interpreter.executeLines(&m_pending, [](const QByteArray &answer) {
+        std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout);
+        std::fflush(stdout);
+    });
+    if (quit) {
+        m_notifier->setEnabled(false);
+        emit quitRequested();
     }
 }

@@ -65,3 +65,19 @@ ControlInterpreter::Result ControlInterpreter::execute(const QString &line)
     return {errorLine(QStringLiteral("unknown command \"%1\" (fault, clear, silence, set, dump, quit)")
                           .arg(text))};
 }
+
+bool ControlInterpreter::executeLines(QByteArray *pending,
+                                      const std::function<void(const QByteArray &)> &answer)
+{
+    int newline;
+    while ((newline = pending->indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(pending->left(newline));
+        pending->remove(0, newline + 1);
+        const Result result = execute(line);
+        if (!result.output.isEmpty())
+            answer(result.output + '\n');
+        if (result.quit)
+            return true;
+    }
+    return false;
+}

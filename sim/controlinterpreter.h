@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class ControlInterpreter
 {
 public:
@@ -26,6 +28,11 @@ public:
     explicit ControlInterpreter(SimDevice &device) : m_device(device) {}
 
     Result execute(const QString &line);
+
+    // Runs every complete line at the front of `pending` (up to each '\n')
+    // and removes it; each answer goes to `answer` with its newline. True
+    // when a line asked to quit: the lines after it stay in `pending`.
+    bool executeLines(QByteArray *pending, const std::function<void(const QByteArray &)> &answer);
 
 private:
     SimDevice &m_device;

@@ -2,7 +2,9 @@
 // a pseudo-terminal. See README.md.
 
 #include "controlchannel.h"
+#include "controlclient.h"
 #include "controlinterpreter.h"
+#include "controlsocket.h"
 #include "framelog.h"
 #include "ptylink.h"
 #include "simdevice.h"
@@ -47,8 +49,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulates the device on a pseudo-terminal reachable through the symlink --link.\n"
-        "Control lines on standard input: fault KEY MODE, clear, silence SECONDS, "
-        "set JSON, dump, quit."));
+        "Control lines on standard input, and on the local socket --control: fault KEY MODE, "
+        "clear, silence SECONDS, set JSON, dump, quit.\n"
+        "With --send, hands the lines to the simulator listening on --control and prints its answers."));
     parser.addHelpOption();
     const QCommandLineOption linkOption(QStringLiteral("link"),
                                         QStringLiteral("Symlink to create for the serial line."),
@@ -68,8 +71,25 @@ int main(int argc, char *argv[])
     const QCommandLineOption silenceOption(QStringLiteral("silence"),
                                            QStringLiteral("Answer nothing for the first SECONDS."),
                                            QStringLiteral("SECONDS"));
-    parser.addOptions({linkOption, stateOption, logOption, paceOption, faultOption, silenceOption});
+    const QCommandLineOption controlOption(QStringLiteral("control"),
+                                           QStringLiteral("Local socket for control lines (the same as on "
+                                                          "standard input)."),
+                                           QStringLiteral("PATH"));
+    const QCommandLineOption sendOption(QStringLiteral("send"),
+                                        QStringLiteral("Send LINE to the simulator on --control, print its "
+                                                       "answer and exit (repeatable)."),
+                                        QStringLiteral("LINE"));
+    parser.addOptions({linkOption, stateOption, logOption, paceOption, faultOption, silenceOption,
+                       controlOption, sendOption});
     parser.process(app);
+
+    if (parser.isSet(sendOption)) {
+        if (!parser.isSet(controlOption))
+            return failWith(QStringLiteral("--send needs --control PATH"));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return ControlClient::send(parser.value(controlOption), parser.values(sendOption), out, err);
+    }
 
     if (!parser.isSet(linkOption))
         return failWith(QStringLiteral("--link PATH is required"));
@@ -106,6 +126,10 @@ int main(int argc, char *argv[])
     SimServer server(link, device, log, parser.isSet(paceOption));
     ControlInterpreter interpreter(device);
     ControlChannel control(interpreter);
+    ControlSocket controlSocket(interpreter);
+    if (parser.isSet(controlOption) && !controlSocket.listen(parser.value(controlOption), &error))
+        return failWith(error);
+    QObject::connect(&controlSocket, &ControlSocket::quitRequested, &app, &QCoreApplication::quit);
     UnixSignalWatcher signals_;
     QObject::connect(&control, &ControlChannel::quitRequested, &app, &QCoreApplication::quit);
     QObject::connect(&signals_, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);

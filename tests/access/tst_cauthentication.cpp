@@ -527,6 +527,68 @@ private slots:
         QCOMPARE(fromTrusted, config ? 6 : 1);
     }
 
+    // The accounts as the files hold them when the login opens: a lab adds
+    // or removes an account, or changes a built-in digest, while the console
+    // runs, and the next login knows it without a restart.
+    void filesChangedWhileRunningCountAtTheNextLogin_data()
+    {
+        QTest::addColumn<QByteArray>("passwordsAfter");  // empty: unchanged
+        QTest::addColumn<QString>("adminDigestAfter");   // empty: unchanged
+        QTest::addColumn<int>("othersMayWrite");         // the password file, afterwards
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("redLines");
+
+        const QByteArray alice = "7 alice " + md5("alicepw").toLatin1() + "\n";
+        QTest::newRow("account added") << QByteArray(alice + "5 gina " + md5("ginapw").toLatin1() + "\n")
+                                       << QString() << 0 << "gina" << "ginapw" << 5 << 0;
+        QTest::newRow("account removed") << QByteArray("5 gina " + md5("ginapw").toLatin1() + "\n") << QString() << 0
+                                         << "alice" << "alicepw" << 0 << 0;
+        QTest::newRow("admin digest changed") << QByteArray() << argon("newadminpw") << 0 << "admin"
+                                              << "newadminpw" << 1 << 0;
+        QTest::newRow("file opened to others") << QByteArray() << QString() << 1 << "alice" << "alicepw" << 0 << 1;
+    }
+
+    void filesChangedWhileRunningCountAtTheNextLogin()
+    {
+        QFETCH(QByteArray, passwordsAfter);
+        QFETCH(QString, adminDigestAfter);
+        QFETCH(int, othersMayWrite);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, level);
+        QFETCH(int, redLines);
+
+        const QString configPath = defaultConfig();
+        const QString passwordsPath = writePasswords("7 alice " + md5("alicepw").toLatin1() + "\n");
+        auto auth = makeAuth(configPath, passwordsPath);
+
+        if (!passwordsAfter.isEmpty()) {
+            QFile file(passwordsPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(passwordsAfter);
+        }
+        if (!adminDigestAfter.isEmpty()) {
+            QSettings config(configPath, QSettings::IniFormat);
+            config.setValue(QStringLiteral("Access/admin_md5"), adminDigestAfter);
+        }
+        if (othersMayWrite)
+            QVERIFY(QFile::setPermissions(passwordsPath, ownerOnly | QFile::WriteOther));
+
+        QSignalSpy notices(auth.get(), &CAuthentication::notice);
+        const int result = runLogin(*auth, [&](LoginDialog *d) {
+            attempt(d, name, password);
+            if (d->isVisible())
+                d->close();
+        }).result;
+        QCOMPARE(result, level);
+        int red = 0;
+        for (const QList<QVariant> &notice : qAsConst(notices))
+            red += notice.at(1).toString() == QLatin1String("red");
+        QCOMPARE(red, redLines);
+    }
+
     void unusableDigestsNeverMatch_data()
     {
         QTest::addColumn<QByteArray>("digest");

@@ -2,6 +2,7 @@
 // write-back that leaves foreign keys alone.
 
 #include "configfile.h"
+#include "inicomments.h"
 #include "testpaths.h"
 
 #include <QTemporaryDir>
@@ -393,6 +394,88 @@ private slots:
         QCOMPARE(s.value("Settings/RurodovInterval").toString(), QStringLiteral("7"));
         QCOMPARE(s.value("Settings/COM").toString(), QStringLiteral("/dev/ttyUSB1"));
         QCOMPARE(s.value("Settings/Language").toString(), QStringLiteral("RU"));
+    }
+
+    // The lab's notes in the file survive the write-back at exit, each before
+    // the line it stood before, however often the file is written.
+    void writeBackKeepsTheComments()
+    {
+        const QByteArray cyrillicNote = QTextCodec::codecForName("Windows-1251")->fromUnicode(
+            QStringLiteral("; порт прибора в стойке 3"));
+        const QString path = writeIni("; Console of the frequency lab, bench 2\n"
+                                      "[Settings]\n"
+                                      + cyrillicNote + "\n"
+                                      "COM=/dev/ttyUSB0\n"
+                                      "  ; keep 1 here\n"
+                                      "RurodovInterval=7\n"
+                                      "\n"
+                                      "[Access]\n"
+                                      "; the lab's account\n"
+                                      "admin_md5=0123456789abcdef0123456789abcdef\n"
+                                      "; end of the file\n");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        for (int round = 0; round < 2; ++round) {
+            ConfigFile file(path);
+            ConfigValues c = file.read();
+            c.COM = QStringLiteral("/dev/ttyUSB%1").arg(round + 1);
+            QVERIFY(file.writeBack(c));
+        }
+
+        const QList<QByteArray> lines = readBytes(path).split('\n');
+        const auto lineAfter = [&](const QByteArray &comment) -> QByteArray {
+            const int at = lines.indexOf(comment);
+            return at < 0 || at + 1 >= lines.size() ? QByteArray("(missing)") : lines.at(at + 1);
+        };
+        QCOMPARE(lines.count(cyrillicNote), 1);
+        QCOMPARE(lineAfter("; Console of the frequency lab, bench 2"), QByteArray("[Settings]"));
+        QCOMPARE(lineAfter(cyrillicNote), QByteArray("COM=/dev/ttyUSB2"));
+        QCOMPARE(lineAfter("  ; keep 1 here"), QByteArray("RurodovInterval=7"));
+        QCOMPARE(lineAfter("; the lab's account"), QByteArray("admin_md5=0123456789abcdef0123456789abcdef"));
+        QCOMPARE(lines.count("; end of the file"), 1);
+        QCOMPARE(lines.at(lines.size() - 2), QByteArray("; end of the file"));
+        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                                  | QFile::WriteOther),
+                 QFile::Permissions());
+        QSettings s(path, QSettings::IniFormat);
+        QCOMPARE(s.value("Settings/RurodovInterval").toString(), QStringLiteral("7"));
+    }
+
+    // Where a comment goes when its line is no longer there.
+    void commentsWhoseLineIsGone_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("rewritten");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("key gone: end of its group")
+            << QByteArray("[A]\n; about x\nx=1\ny=2\n[B]\nz=3\n")
+            << QByteArray("[A]\ny=2\n\n[B]\nz=3\n")
+            << QByteArray("[A]\ny=2\n; about x\n\n[B]\nz=3\n");
+        QTest::newRow("group gone: the end")
+            << QByteArray("[A]\nx=1\n; about B\n[B]\nz=3\n")
+            << QByteArray("[A]\nx=1\n")
+            << QByteArray("[A]\nx=1\n; about B\n");
+        QTest::newRow("file not rewritten: unchanged")
+            << QByteArray("[A]\n; about x\nx=1\n")
+            << QByteArray("[A]\n; about x\nx=1\n")
+            << QByteArray("[A]\n; about x\nx=1\n");
+        QTest::newRow("indented comments, CR LF lines")
+            << QByteArray("[A]\r\n  ; one\r\n\t; two\r\nx = 1\r\n")
+            << QByteArray("[A]\nx=1\n")
+            << QByteArray("[A]\n  ; one\n\t; two\nx=1\n");
+        // The settings reader takes a '#' line for a damaged one (the file is
+        // kept as the copy): it is not put back to be said again every start.
+        QTest::newRow("a # line is no comment")
+            << QByteArray("[A]\n# not read\nx=1\n")
+            << QByteArray("[A]\nx=1\n")
+            << QByteArray("[A]\nx=1\n");
+    }
+
+    void commentsWhoseLineIsGone()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, rewritten);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(IniComments::collect(original).restore(rewritten), expected);
     }
 };
 

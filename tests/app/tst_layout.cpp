@@ -1,15 +1,33 @@
 // The main window, the connection windows and the help window in English and
 // in Russian: every text fits its widget (by the font's metrics) and no two
 // widgets overlap, also with the longest texts the windows show at run time.
+// Every window of the console, opened the way the operator opens it, lies on
+// a 1024 x 768 screen with its title bar, first beside or on the main window;
+// the windows with plots can be resized; positions kept from a screen that
+// is gone come back onto one.
 
+#include "aboutdialog.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
+#include "clockoutmessagebox.h"
+#include "cloginlockout.h"
 #include "connectdialog.h"
+#include "controlwindow.h"
+#include "graphdialog.h"
 #include "helpform.h"
+#include "historydialog.h"
+#include "logindialog.h"
 #include "mainwindow.h"
+#include "paramdialog.h"
+#include "serialnumber.h"
+#include "testmaster.h"
+#include "testpaths.h"
+#include "windowplacement.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +36,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,7 +101,7 @@ QStringList layoutFaults(QWidget *window)
     QStringList faults;
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (widget->window() != window || widget->isHidden() || widget->objectName().isEmpty()
+        if (widget->window() != window || !widget->isVisibleTo(window) || widget->objectName().isEmpty()
             || widget->objectName().startsWith("qt_"))
             continue;
         if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)
@@ -96,7 +115,8 @@ QStringList layoutFaults(QWidget *window)
     }
     for (QWidget *a : widgets) {
         for (QWidget *b : widgets) {
-            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget() || a->isHidden() || b->isHidden()
+            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget() || !a->isVisibleTo(window)
+                || !b->isVisibleTo(window)
                 || a->objectName().isEmpty() || b->objectName().isEmpty()
                 || a->isWindow() || b->isWindow() || a->objectName().startsWith("qt_") || b->objectName().startsWith("qt_"))
                 continue;
@@ -107,6 +127,49 @@ QStringList layoutFaults(QWidget *window)
     return faults;
 }
 
+// The screen of a small PC, and the title bar and borders of a window
+// manager's frame.
+const QRect kScreen(0, 0, 1024, 768);
+const QMargins kDecoration(4, 30, 4, 4);
+
+// The window as the operator sees it: its contents and the frame around
+// them, from the frame's top left corner (a window's position).
+QRect frameOf(const QWidget *window)
+{
+    return QRect(window->pos(), window->size() + QSize(kDecoration.left() + kDecoration.right(),
+                                                       kDecoration.top() + kDecoration.bottom()));
+}
+
+bool touchesOrOverlaps(const QRect &a, const QRect &b)
+{
+    return a.adjusted(-1, -1, 1, 1).intersects(b);
+}
+
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !top->inherits("QMenu"))
+            shown << top;
+    }
+    return shown;
+}
+
+// The built user guide in the console's help folder.
+bool copyHelpFiles(const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator files(TestPaths::docDir(), {QStringLiteral("*.qhc"), QStringLiteral("*.qch")}, QDir::Files);
+    int copied = 0;
+    while (files.hasNext()) {
+        files.next();
+        if (!QFile::copy(files.filePath(), to + QLatin1Char('/') + files.fileName()))
+            return false;
+        ++copied;
+    }
+    return copied > 0;
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -115,15 +178,41 @@ class TestLayout : public QObject
 
     QTemporaryDir m_root;
 
-    void configure(const QString &language)
+    void configure(const QString &language, const QMap<QString, QVariant> &more = {})
     {
         AppPaths::setAppDirForTesting(m_root.filePath("bin"));
         QDir().mkpath(m_root.filePath("config"));
+        QFile::remove(m_root.filePath("config/zodozTarvo.ini"));
         QSettings ini(m_root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
         ini.setValue("Settings/COM", "/nonexistent/ttyLAYOUT");
         ini.setValue("Settings/AnalyseAtStart", 0);
         ini.setValue("Settings/Language", language);
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            ini.setValue(it.key(), it.value());
         ini.sync();
+    }
+
+    // What is wrong with a shown window on the screen: a frame outside it, a
+    // window with plots that cannot be resized, one that opens away from the
+    // main window.
+    static QStringList placementFaults(QWidget *window, const QWidget *main)
+    {
+        QStringList faults;
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        if (!kScreen.contains(frameOf(window)))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 is not on the screen")
+                          .arg(name)
+                          .arg(frameOf(window).x())
+                          .arg(frameOf(window).y())
+                          .arg(frameOf(window).width())
+                          .arg(frameOf(window).height());
+        if (window != main && !touchesOrOverlaps(frameOf(window), frameOf(main)))
+            faults << name + QStringLiteral(" opens away from the main window");
+        const bool plots = qobject_cast<graphDialog *>(window) || qobject_cast<HistoryDialog *>(window)
+            || qobject_cast<HelpForm *>(window);
+        if (plots && window->minimumSize() == window->maximumSize())
+            faults << name + QStringLiteral(" cannot be resized");
+        return faults;
     }
 
     // Puts `texts` one after the other into the widget and collects what does
@@ -148,8 +237,13 @@ private slots:
     // where nothing else is set; the test measures at 10 pt, a point to spare
     // for desktops with a larger font (the offscreen platform's own default,
     // 12 pt, is no Linux desktop's).
-    void initTestCase() { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10)); }
+    void initTestCase()
+    {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        QVERIFY(copyHelpFiles(m_root.filePath("bin/doc")));
+    }
     void cleanupTestCase() { AppPaths::setAppDirForTesting(QString()); }
+    void cleanup() { WindowPlacement::setScreensForTesting({}); }
 
     void windows_data()
     {
@@ -218,6 +312,162 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
             help->close();
         }
+        window.close();
+    }
+
+    void everyWindowFitsTheScreen_data() { windows_data(); }
+
+    // Every window, opened as the operator opens it, on the screen of a
+    // small PC; the main window where it is kept, in the middle of the screen.
+    void everyWindowFitsTheScreen()
+    {
+        QFETCH(QString, language);
+        configure(language, {{"Settings/Qualification", 1}, {"Settings/AVE", 1}, {"Settings/PID", 1},
+                             {"Windows_position/Main_Window_x", 200}, {"Windows_position/Main_Window_y", 150}});
+        WindowPlacement::setScreensForTesting({kScreen}, kDecoration);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pos(), QPoint(200, 150));
+
+        // Every window's place and size; the texts of the windows that
+        // arrange their widgets by layouts here (the other windows' texts
+        // are measured with their own pages).
+        QStringList faults;
+        const auto check = [&](QWidget *shown, const QString &what, bool texts = false) {
+            if (!shown || !shown->isVisible()) {
+                faults << what + QStringLiteral(" did not open");
+                return;
+            }
+            for (const QString &fault : placementFaults(shown, &window) + (texts ? layoutFaults(shown) : QStringList()))
+                faults << what + QStringLiteral(": ") + fault;
+        };
+        const auto action = [&window](const char *name) { window.findChild<QAction *>(name)->trigger(); };
+        const auto top = [](const auto *type) {
+            using T = std::remove_cv_t<std::remove_pointer_t<decltype(type)>>;
+            for (QWidget *shown : shownWindows()) {
+                if (auto *found = qobject_cast<T *>(shown))
+                    return found;
+            }
+            return static_cast<T *>(nullptr);
+        };
+
+        check(&window, QStringLiteral("main window"), true);
+        action("actionConnect");
+        check(window.connectDialog(), QStringLiteral("connection"), true);
+        window.connectDialog()->close();
+        window.autoConnectForm()->showCentredOver(&window);
+        check(window.autoConnectForm(), QStringLiteral("search"), true);
+        window.autoConnectForm()->close();
+
+        window.findChild<QPushButton *>("pushButtonControl")->click();
+        auto *control = window.findChild<ControlWindow *>();
+        for (int row = 0; row < ControlWindow::RowCount; ++row) {
+            control->on_menu_tabWidget_cellClicked(row);
+            check(control, QStringLiteral("control window, row %1").arg(row));
+        }
+        control->close();
+
+        action("actionParam");
+        check(window.findChild<paramDialog *>(), QStringLiteral("FLL state"));
+        action("actionSet_serial_number");
+        check(window.findChild<SerialNumber *>(), QStringLiteral("serial number"));
+        action("actionTestMaster");
+        check(window.findChild<testMaster *>(), QStringLiteral("test-master"));
+        action("actionAbout");
+        check(window.about(), QStringLiteral("about device"));
+        action("actionAbout_program");
+        check(window.about(), QStringLiteral("about program"));
+        for (QWidget *shown : shownWindows()) {
+            if (shown != &window)
+                shown->close();
+        }
+
+        action("actionGraph");
+        check(top(static_cast<graphDialog *>(nullptr)), QStringLiteral("graphs"), true);
+        action("actionHistory");
+        HistoryDialog *history = top(static_cast<HistoryDialog *>(nullptr));
+        QVERIFY(history);
+        for (int tab = 0; tab < 2; ++tab) {
+            history->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+            check(history, QStringLiteral("history, tab %1").arg(tab));
+        }
+        history->cancel();
+        action("actionStructure");
+        check(top(static_cast<HelpForm *>(nullptr)), QStringLiteral("user guide"), true);
+
+        // The login and its lock-out message, which open over whatever is
+        // active, centred by Qt on the real screen.
+        LoginDialog login(CLoginLockout::maxAttempts);
+        login.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login));
+        QVERIFY(kScreen.contains(frameOf(&login)));
+        CLockoutMessageBox lockout(1779);
+        lockout.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lockout));
+        QVERIFY(kScreen.contains(frameOf(&lockout)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        window.close();
+    }
+
+    // Positions kept in the configuration file: a window on a second monitor
+    // stays there while it is connected, and comes back onto the first one,
+    // whole, once it is not; a window half off the screen is moved on.
+    void storedPositionsComeBackOnScreen_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<bool>("secondScreen");
+        QTest::addColumn<bool>("kept");
+        const QPoint beyond(1300, 100);
+        for (const char *key : {"Main_Window", "Control_Window", "Graph_Window", "History_Window", "FLLstate_Window"}) {
+            QTest::addRow("%s on the second monitor", key) << key << beyond << true << true;
+            QTest::addRow("%s, second monitor gone", key) << key << beyond << false << false;
+            QTest::addRow("%s half off the bottom", key) << key << QPoint(100, 600) << false << false;
+        }
+        QTest::newRow("FLL state well on the screen") << "FLLstate_Window" << QPoint(150, 120) << false << true;
+    }
+
+    void storedPositionsComeBackOnScreen()
+    {
+        QFETCH(QString, key);
+        QFETCH(QPoint, stored);
+        QFETCH(bool, secondScreen);
+        QFETCH(bool, kept);
+        const QRect second(1024, 0, 1280, 1024);
+        configure("EN", {{"Windows_position/" + key + "_x", stored.x()}, {"Windows_position/" + key + "_y", stored.y()}});
+        WindowPlacement::setScreensForTesting(secondScreen ? QVector<QRect>{kScreen, second} : QVector<QRect>{kScreen},
+                                              kDecoration);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *shown = &window;
+        if (key == "Control_Window") {
+            window.findChild<QPushButton *>("pushButtonControl")->click();
+            shown = window.findChild<ControlWindow *>();
+        } else if (key == "FLLstate_Window") {
+            window.findChild<QAction *>("actionParam")->trigger();
+            shown = window.findChild<paramDialog *>();
+        } else if (key != "Main_Window") {
+            window.findChild<QAction *>(key == "Graph_Window" ? "actionGraph" : "actionHistory")->trigger();
+            shown = nullptr;
+            for (QWidget *top : shownWindows()) {
+                if (key == "Graph_Window" ? qobject_cast<graphDialog *>(top) != nullptr
+                                          : qobject_cast<HistoryDialog *>(top) != nullptr)
+                    shown = top;
+            }
+        }
+        QVERIFY(shown && shown->isVisible());
+        const QRect frame = frameOf(shown);
+        if (kept) {
+            QCOMPARE(shown->pos(), stored);
+        } else {
+            QVERIFY2(kScreen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                             .arg(frame.width()).arg(frame.height())));
+        }
+        QVERIFY(secondScreen ? kScreen.contains(frame) || second.contains(frame) : kScreen.contains(frame));
+        if (auto *history = qobject_cast<HistoryDialog *>(shown))
+            history->cancel();
         window.close();
     }
 };

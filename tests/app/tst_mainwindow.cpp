@@ -300,6 +300,59 @@ private slots:
         QVERIFY(s.contains("Windows_position/FLLstate_Window_y"));
     }
 
+    // The console at work on the device prints nothing on the terminal: its
+    // developer traces are logging categories that are off unless
+    // QT_LOGGING_RULES switches them on (the second row shows they exist).
+    void standardErrorStaysQuietOnTheSimulator_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("default") << QString() << true;
+        QTest::newRow("link traces on") << QStringLiteral("quelmar.link.debug=true") << false;
+    }
+
+    void standardErrorStaysQuietOnTheSimulator()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, quiet);
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        QTemporaryDir root;
+        const QString exe = copyConsole(root);
+        QVERIFY(!exe.isEmpty());
+        writeFile(root.filePath("config/zodozTarvo.ini"),
+                  "[Settings]\nCOM=" + sim.linkPath().toUtf8() + "\nAnalyseAtStart=0\n");
+
+        QProcess console;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("QT_LOGGING_RULES");
+        env.remove("QT_LOGGING_CONF");
+        // A desktop session's private runtime folder, which a test runner
+        // may not have (Qt would say so on standard error).
+        const QString runtime = root.filePath("runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        if (!rules.isEmpty())
+            env.insert("QT_LOGGING_RULES", rules);
+        console.setProcessEnvironment(env);
+        console.start(exe, QStringList());
+        QVERIFY(console.waitForStarted(5000));
+        // Status reads, the 1PPS and temperature reads: some seconds of the
+        // link's ordinary work.
+        QTRY_VERIFY_WITH_TIMEOUT(sim.loggedCommands().count(QStringLiteral("P10")) >= 3, 20000);
+        QTest::qWait(3000);
+        ::kill(pid_t(console.processId()), SIGTERM);
+        QVERIFY(console.waitForFinished(10000));
+        QCOMPARE(console.exitStatus(), QProcess::NormalExit);
+        const QByteArray err = console.readAllStandardError();
+        if (quiet)
+            QVERIFY2(err.isEmpty(), err.left(2000).constData());
+        else
+            QVERIFY(err.contains("quelmar.link"));
+    }
+
     // SIGTERM while the console is still starting ends it the same clean
     // way: the configuration is written back. The configuration file is a
     // named pipe here: the console's first open of it, inside the main

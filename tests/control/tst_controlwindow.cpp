@@ -13,6 +13,7 @@
 #include "smoothpage.h"
 #include "controlwindow.h"
 #include "modepage.h"
+#include "windowplacement.h"
 
 #include <QDateTimeEdit>
 #include <QHeaderView>
@@ -97,6 +98,9 @@ private slots:
     void initTestCase()
     {
         useTestTimeZone();
+        // A desktop's screen: the offscreen platform's 800 x 600 would move
+        // the windows away from the positions this test stores.
+        WindowPlacement::setScreensForTesting({QRect(0, 0, 1920, 1080)});
     }
     void init()
     {
@@ -332,7 +336,8 @@ private slots:
         m_window->setConfiguredPlacement(QPoint(0, 0), root.filePath("file/journal"));
         m_window->myShow();
         QCOMPARE(m_window->journalFolder(), m_area->journal);
-        QCOMPARE(m_window->pos(), QPoint(0, 0));
+        // No stored place and no main window: the middle of the screen.
+        QCOMPARE(QRect(m_window->pos(), m_window->size()).center(), QRect(0, 0, 1920, 1080).center());
     }
 
     // Without a configured folder the journal goes into the device link's

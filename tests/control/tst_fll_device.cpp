@@ -25,7 +25,7 @@ class TestFllDevice : public QObject
 private slots:
     void initTestCase()
     {
-        const QString failed = m_console.start({{"Windows_position/FLLstate_Window_x", 150},
+        const QString failed = m_console.start({{"Windows_position/FLLstate_Window_x", 100},
                                                 {"Windows_position/FLLstate_Window_y", 110}});
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // Values the factory settings would not give, so the window shows
@@ -38,7 +38,7 @@ private slots:
     {
         m_console.close();
         QSettings ini(m_console.configPath(), QSettings::IniFormat);
-        QCOMPARE(ini.value("Windows_position/FLLstate_Window_x").toInt(), 150);
+        QCOMPARE(ini.value("Windows_position/FLLstate_Window_x").toInt(), 100);
         QCOMPARE(ini.value("Windows_position/FLLstate_Window_y").toInt(), 110);
     }
 
@@ -50,7 +50,7 @@ private slots:
         QVERIFY(entry->isEnabled());
         entry->trigger();
         QVERIFY(window->isVisible());
-        QCOMPARE(window->pos(), QPoint(150, 110));
+        QCOMPARE(window->pos(), QPoint(100, 110));
         QTRY_COMPARE_WITH_TIMEOUT(field(window, "RFDEGlimit_line"), QStringLiteral("3e-12"), 5000);
         QCOMPARE(field(window, "PIDfactor_p_line"), QStringLiteral("0.35"));
         QCOMPARE(field(window, "PIDfactor_i_line"), QStringLiteral("0.05"));

@@ -15,6 +15,7 @@
 #include "offsetpage.h"
 #include "controlwindow.h"
 #include "statusdisplay.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -49,6 +50,13 @@ class TestMainWindowControl : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // A desktop's screen: the offscreen platform's 800 x 600 would move
+        // the windows away from the positions this test stores.
+        WindowPlacement::setScreensForTesting({QRect(0, 0, 1920, 1080)});
+    }
+
     void init()
     {
         m_root = new QTemporaryDir;

@@ -7,6 +7,7 @@
 #include "graphdialog.h"
 #include "samplerecorder.h"
 #include "mymenu.h"
+#include "windowplacement.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -175,12 +176,19 @@ class TestGraphDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // A desktop's screen: the offscreen platform's 800 x 600 would move
+        // the window away from the position this test stores.
+        WindowPlacement::setScreensForTesting({QRect(0, 0, 1920, 1080)});
+    }
+
     void windowAndWidgets()
     {
         Fixture f;
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("RurodovTarvo. Graphs"));
-        QCOMPARE(f.dialog.minimumSize(), QSize(780, 847));
-        QCOMPARE(f.dialog.maximumSize(), QSize(780, 847));
+        // Its designed size, which the screen may cut down.
+        QCOMPARE(f.dialog.size(), QSize(780, 847));
         QVERIFY(f.dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!f.dialog.isVisible());
         QCOMPARE(f.dialog.findChild<QLabel *>("label")->text(), QStringLiteral("Update period (s)"));
@@ -204,30 +212,57 @@ private slots:
         QVERIFY(QDir(f.dir.filePath("data")).exists());
     }
 
-    void geometry_data()
+    // The plots take the room the window has, the temperature plot under the
+    // RFD plot, each with its three buttons on its right; the period field
+    // and the visibility button above them. The window can be made as small
+    // as a 1024 x 768 screen needs (with a title bar), and then smaller still.
+    void plotsTakeTheWindowsRoom_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        QTest::newRow("RFD plot") << "widgetPlot" << QRect(10, 40, 721, 421);
-        QTest::newRow("temperature plot") << "widgetPlot_t" << QRect(10, 470, 721, 371);
-        QTest::newRow("period") << "horizontalLayoutWidget" << QRect(20, 0, 171, 41);
-        QTest::newRow("visibility") << "graphVisibility_pBtn" << QRect(538, 10, 191, 23);
-        QTest::newRow("save") << "save_pBtn" << QRect(740, 120, 31, 31);
-        QTest::newRow("copy") << "copy_pBtn" << QRect(740, 160, 31, 31);
-        QTest::newRow("print") << "print_pBtn" << QRect(740, 200, 31, 31);
-        QTest::newRow("save t") << "save_pBtn_t" << QRect(740, 520, 31, 31);
-        QTest::newRow("copy t") << "copy_pBtn_t" << QRect(740, 560, 31, 31);
-        QTest::newRow("print t") << "print_pBtn_t" << QRect(740, 600, 31, 31);
-        QTest::newRow("menu") << "menu_toolBtn" << QRect(0, 0, 25, 19);
-        QTest::newRow("menu t") << "menu_t_toolBtn" << QRect(0, 0, 25, 19);
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("designed") << QSize(780, 847);
+        QTest::newRow("1024 x 768 screen") << QSize(780, 734);
+        QTest::newRow("wide and low") << QSize(1200, 600);
+        QTest::newRow("smallest") << QSize(0, 0);
     }
 
-    void geometry()
+    void plotsTakeTheWindowsRoom()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, rect);
+        QFETCH(QSize, size);
         Fixture f;
-        QCOMPARE(f.dialog.findChild<QWidget *>(name)->geometry(), rect);
+        QVERIFY(f.dialog.minimumSize() != f.dialog.maximumSize());
+        QVERIFY(f.dialog.minimumSize().width() <= 1016 && f.dialog.minimumSize().height() <= 734);
+        f.dialog.resize(size);
+        f.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        const QSize shown = size.expandedTo(f.dialog.minimumSize());
+        QCOMPARE(f.dialog.size(), shown);
+
+        const auto rect = [&f](const char *name) { return f.dialog.findChild<QWidget *>(name)->geometry(); };
+        const QRect window = f.dialog.rect();
+        const QRect rfd = rect("widgetPlot");
+        const QRect temperature = rect("widgetPlot_t");
+        QVERIFY(window.contains(rfd) && window.contains(temperature));
+        QCOMPARE(temperature.left(), rfd.left());
+        QCOMPARE(temperature.width(), rfd.width());
+        QVERIFY(temperature.top() > rfd.bottom());
+        QVERIFY(rfd.height() >= temperature.height());
+        // Nothing but margins around the plots.
+        QVERIFY(rfd.left() <= 10 && window.height() - temperature.bottom() <= 10);
+        for (const char *above : {"horizontalLayoutWidget", "graphVisibility_pBtn"}) {
+            QVERIFY2(window.contains(rect(above)) && rect(above).bottom() < rfd.top(), above);
+        }
+        QVERIFY(rect("graphVisibility_pBtn").left() > rect("horizontalLayoutWidget").right());
+        const QList<std::pair<QRect, const char *>> columns = {{rfd, "save_pBtn"}, {rfd, "copy_pBtn"},
+            {rfd, "print_pBtn"}, {temperature, "save_pBtn_t"}, {temperature, "copy_pBtn_t"}, {temperature, "print_pBtn_t"}};
+        for (const auto &[plot, name] : columns) {
+            const QRect button = rect(name);
+            QCOMPARE(button.size(), QSize(31, 31));
+            QVERIFY2(window.contains(button) && button.left() > plot.right(), name);
+            QVERIFY2(button.top() > plot.top() && button.bottom() < plot.bottom(), name);
+            QVERIFY2(window.width() - button.right() <= 12, name);
+        }
+        QCOMPARE(rect("menu_toolBtn"), QRect(0, 0, 25, 19));
+        QCOMPARE(rect("menu_t_toolBtn"), QRect(0, 0, 25, 19));
     }
 
     void rfdPlotLayout()

@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "samplerecorder.h"
 #include "station.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QMutexLocker>
@@ -58,6 +59,13 @@ class TestGraphWiring : public QObject
     QString m_ini;
 
 private slots:
+    void initTestCase()
+    {
+        // A desktop's screen: the offscreen platform's 800 x 600 would move
+        // the windows away from the positions this test stores.
+        WindowPlacement::setScreensForTesting({QRect(0, 0, 1920, 1080)});
+    }
+
     void init()
     {
         AppPaths::setAppDirForTesting(m_root.filePath("bin"));

@@ -10,6 +10,7 @@
 #include "samplerecorder.h"
 #include "station.h"
 #include "simprocess.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QMenu>
@@ -71,6 +72,9 @@ class TestHistoryWiring : public QObject
 private slots:
     void initTestCase()
     {
+        // A desktop's screen: the offscreen platform's 800 x 600 would move
+        // the windows away from the positions this test stores.
+        WindowPlacement::setScreensForTesting({QRect(0, 0, 1920, 1080)});
         // The channels' frequency differences wander, as a device's do.
         m_sim.setStateJson(R"({"rfdNoise": [3e-13, 5e-13, 8e-13, 0]})");
         QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));

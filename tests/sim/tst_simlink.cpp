@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -93,6 +95,8 @@ private slots:
     void commandLineFaultsAndPacing();
     void journalAndSerialNumberOverThePty();
     void lifecycle();
+    void controlSocket();
+    void controlSocketOwnership();
 
 private:
     SimProcess m_sim;
@@ -366,6 +370,103 @@ void TestSimLink::lifecycle()
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
     QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+namespace {
+
+struct ClientRun {
+    int exitCode = -1;
+    QStringList answers;
+    QByteArray err;
+};
+
+// quelmar-sim --control PATH --send LINE ...: the operator's way in while a
+// script owns the simulator's standard input.
+ClientRun sendOverSocket(const QString &socketPath, const QStringList &lines)
+{
+    QStringList args{QStringLiteral("--control"), socketPath};
+    for (const QString &line : lines)
+        args << QStringLiteral("--send") << line;
+    QProcess client;
+    client.start(TestPaths::simulator(), args);
+    ClientRun run;
+    if (!client.waitForFinished(10000))
+        return run;
+    run.exitCode = client.exitCode();
+    run.answers = QString::fromUtf8(client.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.err = client.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+// Control lines over the local socket change the same device as those on
+// standard input, one answer a line; a refused line gives status 1.
+void TestSimLink::controlSocket()
+{
+    QTemporaryDir dir;
+    const QString socketPath = dir.filePath(QStringLiteral("control"));
+    SimProcess sim;
+    QVERIFY2(sim.start({QStringLiteral("--control"), socketPath}), qPrintable(sim.errorString()));
+    QCOMPARE(QFileInfo(socketPath).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup
+                                                    | QFile::WriteGroup),
+             QFile::Permissions());
+
+    ClientRun run = sendOverSocket(socketPath, {QStringLiteral(R"(set {"temperature": 43.75})"),
+                                                QStringLiteral("# a comment gets no answer"),
+                                                QStringLiteral("dump")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.answers.size(), 2);
+    QCOMPARE(run.answers.at(0), QStringLiteral("ok"));
+    QCOMPARE(QJsonDocument::fromJson(run.answers.at(1).toUtf8()).object().value("temperature").toDouble(), 43.75);
+    QCOMPARE(sim.dumpState().value("temperature").toDouble(), 43.75);
+
+    // Silence set over the socket: the device stops answering.
+    run = sendOverSocket(socketPath, {QStringLiteral("silence 30"), QStringLiteral("bogus")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.answers.value(0), QStringLiteral("ok"));
+    QVERIFY(run.answers.value(1).startsWith(QLatin1String("error: unknown command")));
+    QSerialPort port;
+    QVERIFY2(openPort(port, sim.linkPath()), qPrintable(port.errorString()));
+    QCOMPARE(exchange(port, kDetectRequest, 20, 500).size(), 0);
+    QCOMPARE(sendOverSocket(socketPath, {QStringLiteral("clear")}).answers, QStringList{QStringLiteral("ok")});
+    QCOMPARE(exchange(port, kDetectRequest, 20).toHex(' '), kDetectReply.toHex(' '));
+    port.close();
+
+    QCOMPARE(sendOverSocket(socketPath, {QStringLiteral("quit")}).answers, QStringList{QStringLiteral("ok")});
+    QTRY_VERIFY(!sim.isRunning());
+    QVERIFY(!QFileInfo::exists(socketPath));
+}
+
+// One simulator per control socket: a second one refuses the path of a
+// running one, takes over the file a killed one left, and a client with no
+// simulator there says so.
+void TestSimLink::controlSocketOwnership()
+{
+    QTemporaryDir dir;
+    const QString socketPath = dir.filePath(QStringLiteral("control"));
+    const QStringList controlArgs{QStringLiteral("--control"), socketPath};
+    {
+        SimProcess first;
+        QVERIFY2(first.start(controlArgs), qPrintable(first.errorString()));
+        QProcess second;
+        second.start(TestPaths::simulator(),
+                     QStringList{QStringLiteral("--link"), dir.filePath(QStringLiteral("ttySecond"))} + controlArgs);
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitCode(), 2);
+        const QByteArray refusal = second.readAllStandardError();
+        QVERIFY2(refusal.contains("another simulator already listens"), refusal.constData());
+        ::kill(pid_t(first.processId()), SIGKILL);
+        QTRY_VERIFY(!first.isRunning());
+    }
+    QVERIFY(QFileInfo::exists(socketPath));
+    ClientRun run = sendOverSocket(socketPath, {QStringLiteral("dump")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("no simulator listens on"), run.err.constData());
+
+    SimProcess third;
+    QVERIFY2(third.start(controlArgs), qPrintable(third.errorString()));
+    QCOMPARE(sendOverSocket(socketPath, {QStringLiteral("clear")}).answers, QStringList{QStringLiteral("ok")});
 }
 
 QTEST_GUILESS_MAIN(TestSimLink)

@@ -1,0 +1,3 @@
+#include "graphslog.h"
+
+Q_LOGGING_CATEGORY(lcGraphs, "quelmar.graphs", QtInfoMsg)
