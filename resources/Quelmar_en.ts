@@ -62,15 +62,15 @@
 <context>
     <name>AvePage</name>
     <message>
-        <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid value!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device already has these AVE values: they were not sent again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -136,6 +136,22 @@
     </message>
     <message>
         <source>The device&apos;s values have not been read yet: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value entered: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -217,6 +233,50 @@ computer time</source>
         <source>Last update: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The shift in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date entered is more than 99 years from the computer&apos;s clock: it cannot be shown as a shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s clock takes dates from %1 to %2: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device clock already shows this time: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceState</name>
@@ -246,6 +306,33 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>EntryGuard</name>
+    <message>
+        <source>%1 can be from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: an empty field was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: &quot;%4&quot; was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: correct the entry. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FREQDIFFlim_command</name>
     <message>
         <source>RFDEG limit</source>
@@ -266,10 +353,6 @@ computer time</source>
 </context>
 <context>
     <name>FreqDiffLimitPage</name>
-    <message>
-        <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Frequency difference limit value should be between 1e-13 and 1e-8.</source>
         <translation type="unfinished"></translation>
@@ -1734,7 +1817,7 @@ from -2147483 ns to 2147483 ns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Incorrect value!</source>
+        <source>A step of 0 changes nothing: the correction is cancelled, nothing will be sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1872,13 +1955,6 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cannot write the parameter log %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PidPage</name>
-    <message>
-        <source>Every PID factor needs a value: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2116,10 +2192,6 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Iteration: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect value!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

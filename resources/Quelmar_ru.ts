@@ -62,16 +62,16 @@
 <context>
     <name>AvePage</name>
     <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
-    </message>
-    <message>
         <source>Invalid value!</source>
         <translation>Недопустимое значение!</translation>
     </message>
     <message>
         <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
         <translation>AVE должно быть в пределах от -1.0e-9 до 1.0e-9 с шагом 1.0e-21.</translation>
+    </message>
+    <message>
+        <source>The device already has these AVE values: they were not sent again.</source>
+        <translation>В устройстве уже эти значения AVE: повторно они не отправлялись.</translation>
     </message>
 </context>
 <context>
@@ -137,6 +137,22 @@
     <message>
         <source>The device&apos;s values have not been read yet: nothing was sent.</source>
         <translation>Значения устройства ещё не прочитаны: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation>Неверное значение!</translation>
+    </message>
+    <message>
+        <source>Out of range!</source>
+        <translation>Вне диапазона!</translation>
+    </message>
+    <message>
+        <source>No value entered: nothing was sent.</source>
+        <translation>Значение не введено: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Incorrect value: nothing was sent.</source>
+        <translation>Неверное значение: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +234,50 @@ computer time</source>
         <source>Last update: </source>
         <translation>Обновлено: </translation>
     </message>
+    <message>
+        <source>The shift in years</source>
+        <translation>Сдвиг в годах</translation>
+    </message>
+    <message>
+        <source>The shift in months</source>
+        <translation>Сдвиг в месяцах</translation>
+    </message>
+    <message>
+        <source>The shift in days</source>
+        <translation>Сдвиг в днях</translation>
+    </message>
+    <message>
+        <source>The shift in hours</source>
+        <translation>Сдвиг в часах</translation>
+    </message>
+    <message>
+        <source>The shift in minutes</source>
+        <translation>Сдвиг в минутах</translation>
+    </message>
+    <message>
+        <source>The shift in seconds</source>
+        <translation>Сдвиг в секундах</translation>
+    </message>
+    <message>
+        <source>The new date</source>
+        <translation>Новая дата</translation>
+    </message>
+    <message>
+        <source>The new time</source>
+        <translation>Новое время</translation>
+    </message>
+    <message>
+        <source>The date entered is more than 99 years from the computer&apos;s clock: it cannot be shown as a shift.</source>
+        <translation>Введённая дата отстоит от часов компьютера более чем на 99 лет: её нельзя показать как сдвиг.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s clock takes dates from %1 to %2: nothing was sent.</source>
+        <translation>Часы устройства принимают даты с %1 по %2: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The device clock already shows this time: nothing was sent.</source>
+        <translation>Часы устройства уже показывают это время: ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceState</name>
@@ -247,6 +307,33 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>EntryGuard</name>
+    <message>
+        <source>%1 can be from %2 to %3.</source>
+        <translation>%1: допустимо от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: an empty field was not taken.</source>
+        <translation>%1: допустимо от %2 до %3; пустое поле не принято.</translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: &quot;%4&quot; was not taken.</source>
+        <translation>%1: допустимо от %2 до %3; «%4» не принято.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: correct the entry. Nothing was sent.</source>
+        <translation>%1: допустимо от %2 до %3; исправьте значение. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: nothing was sent.</source>
+        <translation>%1: нужно значение; ничего не отправлено.</translation>
+    </message>
+</context>
+<context>
     <name>FREQDIFFlim_command</name>
     <message>
         <source>RFDEG limit</source>
@@ -267,10 +354,6 @@ computer time</source>
 </context>
 <context>
     <name>FreqDiffLimitPage</name>
-    <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
-    </message>
     <message>
         <source>Frequency difference limit value should be between 1e-13 and 1e-8.</source>
         <translation>Предел разности частот должен быть в пределах от 1e-13 до 1e-8.</translation>
@@ -1751,8 +1834,8 @@ from -2147483 ns to 2147483 ns.</source>
 от -2147483 нс до 2147483 нс.</translation>
     </message>
     <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
+        <source>A step of 0 changes nothing: the correction is cancelled, nothing will be sent.</source>
+        <translation>Шаг 0 ничего не меняет: коррекция отменена, ничего не будет отправлено.</translation>
     </message>
 </context>
 <context>
@@ -1890,13 +1973,6 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Cannot write the parameter log %1: %2</source>
         <translation>Не удалось записать журнал параметров %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>PidPage</name>
-    <message>
-        <source>Every PID factor needs a value: nothing was sent.</source>
-        <translation>Нужны все три коэффициента ПИД: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -2134,10 +2210,6 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Iteration: </source>
         <translation>Шаг: </translation>
-    </message>
-    <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
     </message>
     <message>
         <source>The Frequency offset value range is:
