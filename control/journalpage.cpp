@@ -31,7 +31,7 @@ JournalPage::JournalPage(const PageContext &context, const QString &folder, QWid
         return QMessageBox::question(this, QCoreApplication::translate("Settings", "RurodovTarvo"), text,
                                      QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
     };
-    m_open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    m_open = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 JournalPage::~JournalPage()
@@ -175,7 +175,14 @@ void JournalPage::historyRecordsMissing(int missing, int total)
 void JournalPage::on_jour_openFile_pBtn_clicked()
 {
     const QUrl url = journalFileUrl(m_fileName);
-    m_open(url);
+    if (m_open(url))
+        return;
+    // Without a viewer the desktop opens nothing: the page says where the
+    // file is instead.
+    ui->jour_label->setStyleSheet(QStringLiteral("QLabel{color:red;}"));
+    ui->jour_label->setText(tr("No program to show it is set up on this computer; the journal is in %1")
+                                .arg(QDir::toNativeSeparators(url.toLocalFile())));
+    ui->jour_label->show();
 }
 
 void JournalPage::on_jour_clear_pBtn_clicked()

@@ -1114,6 +1114,10 @@ Would you like to create it?</source>
 Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No program to show it is set up on this computer; the journal is in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LinkMessages</name>
@@ -1968,6 +1972,26 @@ from -2147483 ns to 2147483 ns.</source>
         <source>Images (*.png *.jpg)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image was saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot was copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot could not be copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QUAL_INTERVAL_command</name>
@@ -2113,15 +2137,15 @@ from -2147483 ns to 2147483 ns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Incorrect format!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect format: five digits are needed, as in 123 45.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

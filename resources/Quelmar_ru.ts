@@ -1119,6 +1119,10 @@ Are you sure you want to continue?</source>
 
 Продолжить?</translation>
     </message>
+    <message>
+        <source>No program to show it is set up on this computer; the journal is in %1</source>
+        <translation>На этом компьютере не настроена программа для его просмотра; журнал находится в %1</translation>
+    </message>
 </context>
 <context>
     <name>LinkMessages</name>
@@ -1985,6 +1989,26 @@ from -2147483 ns to 2147483 ns.</source>
         <source>Images (*.png *.jpg)</source>
         <translation>Изображения (*.png *.jpg)</translation>
     </message>
+    <message>
+        <source>The image could not be saved to %1: %2</source>
+        <translation>Не удалось сохранить изображение в %1: %2</translation>
+    </message>
+    <message>
+        <source>The image was saved to %1</source>
+        <translation>Изображение сохранено в %1</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1</source>
+        <translation>Не удалось сохранить изображение в %1</translation>
+    </message>
+    <message>
+        <source>The plot was copied to the clipboard.</source>
+        <translation>График скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The plot could not be copied to the clipboard.</source>
+        <translation>Не удалось скопировать график в буфер обмена.</translation>
+    </message>
 </context>
 <context>
     <name>QUAL_INTERVAL_command</name>
@@ -2130,16 +2154,16 @@ from -2147483 ns to 2147483 ns.</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <source>Incorrect format!</source>
-        <translation>Неверный формат!</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
         <source>Set</source>
         <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Incorrect format: five digits are needed, as in 123 45.</source>
+        <translation>Неверный формат: нужны пять цифр, например 123 45.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@ class TestJournalCommand : public QObject
     QStringList m_questions;
     bool m_answerYes = true;
     QList<QUrl> m_opened;
+    bool m_viewer = true;  // a viewer opens what Open asks for
 
     template <typename T>
     T *child(const QString &name) const
@@ -64,6 +65,7 @@ private slots:
         m_questions.clear();
         m_answerYes = true;
         m_opened.clear();
+        m_viewer = true;
         m_page = new JournalPage(m_bench->context(), m_linkFolder);
         connect(m_page, &JournalPage::journalFolderUsed, this, [this](const QString &folder) {
             m_linkFolder = folder;
@@ -72,7 +74,10 @@ private slots:
             m_questions << text;
             return m_answerYes;
         });
-        m_page->setFileOpener([this](const QUrl &url) { m_opened << url; });
+        m_page->setFileOpener([this](const QUrl &url) {
+            m_opened << url;
+            return m_viewer;
+        });
         m_page->show();
     }
     void cleanup()
@@ -223,6 +228,24 @@ private slots:
         m_page->setNumberOfReadyRec(2);
         button("jour_openFile_pBtn")->click();
         QCOMPARE(m_opened, QList<QUrl>{QUrl("file:///tmp/journals/second.txt")});
+        QCOMPARE(result()->text(), QStringLiteral("Successfully loaded!"));
+    }
+
+    // With no viewer on the computer Open says so, and where the file is.
+    void openWithoutAViewerSaysWhere()
+    {
+        QTemporaryDir root;
+        download(root.path());
+        m_page->setNumberOfJournalRec(1);
+        m_page->historyFileIsReady("/tmp/journals/history.txt");
+        m_page->setNumberOfReadyRec(1);
+        m_viewer = false;
+        button("jour_openFile_pBtn")->click();
+        QCOMPARE(m_opened.size(), 1);
+        QVERIFY(result()->isVisible());
+        QCOMPARE(result()->text(), QStringLiteral("No program to show it is set up on this computer; the journal is in "
+                                                  "/tmp/journals/history.txt"));
+        QCOMPARE(result()->styleSheet(), QStringLiteral("QLabel{color:red;}"));
     }
 
     // Clearing erases the device's journal: only after a Yes.
