@@ -186,11 +186,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter a shift relative 
-computer time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Date:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -224,6 +219,11 @@ computer time</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a shift from
+the computer time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -603,10 +603,6 @@ some help information may be unavailable</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -688,6 +684,10 @@ some help information may be unavailable</translation>
     </message>
     <message>
         <source>Written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1151,7 +1151,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>DAC1(coarce) = </source>
-        <translation type="unfinished"></translation>
+        <translation>DAC1 (coarse) = </translation>
     </message>
     <message>
         <source>DAC2(fine) = </source>
@@ -1238,10 +1238,6 @@ Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed in attemp # </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wrong fdaq</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1251,14 +1247,6 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Smooth steering is finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Syncronization is finished, delay is %1 ns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Syncronization failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1455,6 +1443,18 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>AVE %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization is finished, delay is %1 ns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed in attempt # </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1784,12 +1784,12 @@ Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s and  
 %3 during 1 s!</source>
         <translation type="unfinished"></translation>
@@ -2480,10 +2480,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outher Comparator version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PLIS CPU version: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2506,6 +2502,10 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer comparator version: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

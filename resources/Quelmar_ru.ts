@@ -186,12 +186,6 @@
         <translation>Ввести дату</translation>
     </message>
     <message>
-        <source>Enter a shift relative 
-computer time</source>
-        <translation>Ввести сдвиг от 
-времени компьютера</translation>
-    </message>
-    <message>
         <source>Date:</source>
         <translation>Дата:</translation>
     </message>
@@ -226,6 +220,12 @@ computer time</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Enter a shift from
+the computer time</source>
+        <translation>Ввести сдвиг от 
+времени компьютера</translation>
     </message>
 </context>
 <context>
@@ -605,10 +605,6 @@ computer time</source>
 %1</translation>
     </message>
     <message>
-        <source>%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6</source>
-        <translation>Отсчётов: %1, разрывов: %2, файлов: %3; пропущено строк: %4, оборванных: %5; дни без файла: %6</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>нет</translation>
     </message>
@@ -691,6 +687,10 @@ computer time</source>
     <message>
         <source>Written: %1</source>
         <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <source>Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6</source>
+        <translation>Отсчётов: %1, разрывов: %2, файлов: %3; пропущено строк: %4, оборванных: %5; дни без файла: %6</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1243,6 @@ Are you sure you want to continue?</source>
         <translation>неверное смещение </translation>
     </message>
     <message>
-        <source>Failed in attemp # </source>
-        <translation>Ошибка в попытке № </translation>
-    </message>
-    <message>
         <source>Wrong fdaq</source>
         <translation>Неверный шаг fdaq</translation>
     </message>
@@ -1257,14 +1253,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>Smooth steering is finished</source>
         <translation>Плавная коррекция завершена</translation>
-    </message>
-    <message>
-        <source>Syncronization is finished, delay is %1 ns</source>
-        <translation>Синхронизация завершена, задержка %1 нс</translation>
-    </message>
-    <message>
-        <source>Syncronization failed!</source>
-        <translation>Ошибка синхронизации!</translation>
     </message>
     <message>
         <source>External 1PPS is not available!</source>
@@ -1461,6 +1449,18 @@ Are you sure you want to continue?</source>
     <message>
         <source>AVE %1 %2</source>
         <translation>AVE %1 %2</translation>
+    </message>
+    <message>
+        <source>Synchronization is finished, delay is %1 ns</source>
+        <translation>Синхронизация завершена, задержка %1 нс</translation>
+    </message>
+    <message>
+        <source>Synchronization failed!</source>
+        <translation>Ошибка синхронизации!</translation>
+    </message>
+    <message>
+        <source>Failed in attempt # </source>
+        <translation>Ошибка в попытке № </translation>
     </message>
 </context>
 <context>
@@ -1795,13 +1795,13 @@ Are you sure you want to continue?</source>
         <translation>Новый дрейф</translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s!</source>
         <translation>Частота будет смещена на: 
 %1 в течение %2 с!</translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s and  
 %3 during 1 s!</source>
         <translation>Частота будет смещена на: 
@@ -2499,10 +2499,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation>Версия компаратора: </translation>
     </message>
     <message>
-        <source>Outher Comparator version: </source>
-        <translation>Версия внешнего компаратора: </translation>
-    </message>
-    <message>
         <source>PLIS CPU version: </source>
         <translation>Версия ПЛИС процессора: </translation>
     </message>
@@ -2527,6 +2523,10 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
         <translation>Вопросы о приборе и программе: обратитесь в службу поддержки изготовителя (Справка &gt; Поддержка).</translation>
+    </message>
+    <message>
+        <source>Outer comparator version: </source>
+        <translation>Версия внешнего компаратора: </translation>
     </message>
 </context>
 <context>

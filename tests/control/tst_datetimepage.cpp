@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(shiftBox(i)->minimum(), -limits[i]);
         }
         QCOMPARE(child<QRadioButton>("enter_shift_rBtn")->text(),
-                 QStringLiteral("Enter a shift relative \ncomputer time"));
+                 QStringLiteral("Enter a shift from\nthe computer time"));
     }
 
     void clocks_data()

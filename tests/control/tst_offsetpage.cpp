@@ -155,7 +155,7 @@ private slots:
         // The unit cannot change between the explanation and OK.
         QVERIFY(!unitBox()->isEnabled());
         QVERIFY(phaseLabel()->isVisible());
-        QCOMPARE(phaseLabel()->text(), QStringLiteral("Frequency will be shifted on: \n") + shiftLines);
+        QCOMPARE(phaseLabel()->text(), QStringLiteral("Frequency will be shifted by: \n") + shiftLines);
         QVERIFY(ok("phase_btnBox")->isEnabled());
         // The button makes room for the explanation.
         const int labelColumn = child<QLabel>("phase_newOffset_label")->x();
