@@ -93,6 +93,7 @@ void OffsetPage::on_phase_pBtn_clicked()
     if (!m_phaseEditing) {
         setPhaseEditing(true);
         ok->setEnabled(false);
+        m_phaseGuard->reset();  // and what was said of the last step
         return;
     }
     // What the field refused is said; a step is explained only from the
@@ -107,9 +108,10 @@ void OffsetPage::on_phase_pBtn_clicked()
     }
     setPhaseEditing(false);
     if (value == 0) {
-        // No step to make: 0 cancels, and the explanation's place says so.
-        ok->setEnabled(false);
-        showExplanation(tr("A step of 0 changes nothing: the correction is cancelled, nothing will be sent."));
+        // No step to make: 0 cancels, and the page says so.
+        lockPhase();
+        ui->phase_warning_lbl->setText(
+            tr("A step of 0 changes nothing: the correction is cancelled, nothing will be sent."));
         return;
     }
     const PhaseExplanation explanation = explainPhaseStep(value, phaseUnit());

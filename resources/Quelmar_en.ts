@@ -1115,7 +1115,12 @@ Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No program to show it is set up on this computer; the journal is in %1</source>
+        <source>Give the folder for the journal file: nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show the journal is set up on this computer. The file is:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

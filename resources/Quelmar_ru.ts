@@ -1120,8 +1120,14 @@ Are you sure you want to continue?</source>
 Продолжить?</translation>
     </message>
     <message>
-        <source>No program to show it is set up on this computer; the journal is in %1</source>
-        <translation>На этом компьютере не настроена программа для его просмотра; журнал находится в %1</translation>
+        <source>Give the folder for the journal file: nothing was downloaded.</source>
+        <translation>Укажите папку для файла журнала: ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>No program to show the journal is set up on this computer. The file is:
+%1</source>
+        <translation>На этом компьютере не настроена программа для просмотра журнала. Файл:
+%1</translation>
     </message>
 </context>
 <context>

@@ -102,9 +102,19 @@ private slots:
         QVERIFY(idle());
     }
 
-    void emptyFieldDoesNothing()
+    // Download with no folder given sends nothing and says why.
+    void emptyFieldSaysSo_data()
     {
-        download(QString());
+        QTest::addColumn<QString>("field");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "  ";
+    }
+    void emptyFieldSaysSo()
+    {
+        QFETCH(QString, field);
+        MessageBoxCatcher boxes;
+        download(field);
+        QCOMPARE(boxes.texts(), QStringList{"Give the folder for the journal file: nothing was downloaded."});
         QVERIFY(sent().isEmpty());
         QVERIFY(m_questions.isEmpty());
         QCOMPARE(m_linkFolder, QStringLiteral("/nowhere/log"));
@@ -242,10 +252,16 @@ private slots:
         m_viewer = false;
         button("jour_openFile_pBtn")->click();
         QCOMPARE(m_opened.size(), 1);
-        QVERIFY(result()->isVisible());
-        QCOMPARE(result()->text(), QStringLiteral("No program to show it is set up on this computer; the journal is in "
-                                                  "/tmp/journals/history.txt"));
-        QCOMPARE(result()->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+        auto *said = m_page->findChild<QLabel *>("jour_open_lbl");
+        QVERIFY(said->isVisible());
+        QCOMPARE(said->text(), QStringLiteral("No program to show the journal is set up on this computer. The file is:\n"
+                                              "/tmp/journals/history.txt"));
+        QCOMPARE(said->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+        // The download's result stays as it was.
+        QCOMPARE(result()->text(), QStringLiteral("Successfully loaded!"));
+        // A new download or showing the page again starts without it.
+        m_page->myShow();
+        QVERIFY(said->isHidden());
     }
 
     // Clearing erases the device's journal: only after a Yes.

@@ -179,9 +179,9 @@ private slots:
         QVERIFY(ok("phase_btnBox")->isEnabled());
         explainPhase(0, 1);
         QVERIFY(!ok("phase_btnBox")->isEnabled());
-        // The explanation's place says what Apply did.
-        QVERIFY(phaseLabel()->isVisible());
-        QCOMPARE(phaseLabel()->text(),
+        QVERIFY(phaseLabel()->isHidden());
+        // The page says what Apply did.
+        QCOMPARE(child<QLabel>("phase_warning_lbl")->text(),
                  QStringLiteral("A step of 0 changes nothing: the correction is cancelled, nothing will be sent."));
         QCOMPARE(phaseButton()->text(), QStringLiteral("Change"));
         QVERIFY(phaseBox()->isReadOnly());
