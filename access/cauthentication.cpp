@@ -199,8 +199,12 @@ int CAuthentication::login()
 void CAuthentication::startCheck(LoginDialog *dialog)
 {
     const QString name = dialog->userName();
-    if (name.isEmpty() || m_check.isRunning())
+    if (m_check.isRunning() || dialog->isLockedOut())
         return;
+    if (name.isEmpty()) {
+        dialog->showMessage(tr("Enter a user name."));
+        return;
+    }
     const UserEntry *entry = m_users.find(name);
     // The answer comes while the dialog's modal loop runs; the dialog cannot
     // be closed before it.
@@ -232,9 +236,13 @@ void CAuthentication::finishCheck(const PasswordCheck::Result &result)
         return;
     dialog->setUserName(QString());
     dialog->setPassword(QString());
-    if (m_lockout.lockedOut())
-        dialog->close();
     dialog->setRemainingAttempts(m_lockout.remainingAttempts());
+    // The dialog says what happened; after the last attempt it stays open
+    // to say how long the login is locked, until the operator closes it.
+    if (m_lockout.lockedOut())
+        dialog->lockOut(CLockoutMessageBox::messageText(m_lockout.secondsLeft(m_clock())));
+    else
+        dialog->showMessage(tr("Wrong user name or password. Attempts left: %1").arg(m_lockout.remainingAttempts()));
 }
 
 void CAuthentication::renewDigest(UserEntry *entry, const QByteArray &renewed)

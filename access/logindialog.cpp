@@ -10,7 +10,7 @@ LoginDialog::LoginDialog(int attempts, QWidget *parent)
     , ui(new Ui::CMainWindow)
 {
     ui->setupUi(this);
-    setFixedSize(335, 155);
+    setFixedSize(335, 185);
     setWindowModality(Qt::ApplicationModal);
 
     QPalette white = palette();
@@ -50,12 +50,36 @@ void LoginDialog::setRememberChecked(bool checked) { ui->rememberMe_chBox->setCh
 void LoginDialog::setChecking(bool checking)
 {
     m_checking = checking;
+    if (checking)
+        ui->message_lbl->clear();
+    enableInputs(!checking && !m_lockedOut);
+    // Disabling took the focus away: give it back where typing goes on.
+    if (!checking && !m_lockedOut)
+        (ui->userName_line->text().isEmpty() ? ui->userName_line : ui->password_line)->setFocus();
+}
+
+void LoginDialog::enableInputs(bool enabled)
+{
     for (QWidget *input : {static_cast<QWidget *>(ui->userName_line), static_cast<QWidget *>(ui->password_line),
                            static_cast<QWidget *>(ui->rememberMe_chBox), static_cast<QWidget *>(ui->login_pBtn)})
-        input->setEnabled(!checking);
-    // Disabling took the focus away: give it back where typing goes on.
-    if (!checking)
-        (ui->userName_line->text().isEmpty() ? ui->userName_line : ui->password_line)->setFocus();
+        input->setEnabled(enabled);
+}
+
+void LoginDialog::showMessage(const QString &text)
+{
+    ui->message_lbl->setText(text);
+}
+
+QString LoginDialog::message() const
+{
+    return ui->message_lbl->text();
+}
+
+void LoginDialog::lockOut(const QString &text)
+{
+    m_lockedOut = true;
+    enableInputs(false);
+    showMessage(text);
 }
 
 void LoginDialog::setRemainingAttempts(int remaining)
@@ -76,7 +100,10 @@ QVector<QColor> LoginDialog::attemptCellColours() const
 
 void LoginDialog::translate()
 {
+    // The message is the owner's, in the language it was given in.
+    const QString text = message();
     ui->retranslateUi(this);
+    showMessage(text);
 }
 
 void LoginDialog::changeEvent(QEvent *event)

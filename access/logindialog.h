@@ -1,7 +1,8 @@
 #pragma once
 
-// The login dialog: user name, masked password, "Remember me", "Login" and a
-// thin bar with one cell per attempt, gray for each attempt left. It only
+// The login dialog: user name, masked password, "Remember me", "Login", a
+// line that says why the last attempt failed, and a thin bar with one cell
+// per attempt, gray for each attempt left. It only
 // collects the input; CAuthentication decides what a click means.
 // Closing it with the title-bar button hides it (ending a modal run); the
 // owner deletes it. While a password is being checked its fields and button
@@ -31,6 +32,14 @@ public:
     void setChecking(bool checking);
     bool isChecking() const { return m_checking; }
 
+    // A line under the fields: why the last click let nobody in.
+    void showMessage(const QString &text);
+    QString message() const;
+    // No more attempts: the fields and Login stay disabled, `text` says why
+    // and until when; closing the dialog is all that is left.
+    void lockOut(const QString &text);
+    bool isLockedOut() const { return m_lockedOut; }
+
     // Paints the first `remaining` cells gray and the rest white.
     void setRemainingAttempts(int remaining);
     // The colours of the attempt cells, left to right.
@@ -52,5 +61,8 @@ protected:
 
 private:
     Ui::CMainWindow *ui;
+    void enableInputs(bool enabled);
+
     bool m_checking = false;
+    bool m_lockedOut = false;
 };

@@ -88,12 +88,10 @@ void AvePage::closeEvent(QCloseEvent *event)
 
 void AvePage::checkEntry(int channel)
 {
-    const QString text = m_newLines[std::size_t(channel)]->text();
-    QLabel *warning = m_warnings[std::size_t(channel)];
-    if (parseEntry(text))
-        warning->clear();
-    else if (!text.isEmpty())
-        warning->setText(tr("Incorrect value!"));
+    const QString warning = entryWarning(m_newLines[std::size_t(channel)]->text(),
+                                         [](double v) { return aveValueAccepted(float(v)); });
+    if (!warning.isNull())
+        m_warnings[std::size_t(channel)]->setText(warning);
 }
 
 void AvePage::on_enabledAVE_chBox_clicked(bool checked)
@@ -139,9 +137,10 @@ void AvePage::on_buttonBox_accepted()
     bool changed = false;
     for (std::size_t i = 0; i < values.size(); ++i)
         changed = changed || values[i] != m_actual[i];
-    if (changed) {
+    if (changed)
         send(DeviceRequest::with(COMMAND_SET_AVE, request::AveValues{values}));
-    }
+    else
+        showControlInformation(this, tr("The device already has these AVE values: they were not sent again."));
     resetNewValues();
 }
 

@@ -7,3 +7,8 @@ void showControlWarning(QWidget *parent, const QString &text)
 {
     QMessageBox::warning(parent, QCoreApplication::translate("Settings", "RurodovTarvo"), text, QMessageBox::Ok);
 }
+
+void showControlInformation(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, QCoreApplication::translate("Settings", "RurodovTarvo"), text, QMessageBox::Ok);
+}

@@ -7,3 +7,5 @@
 class QWidget;
 
 void showControlWarning(QWidget *parent, const QString &text);
+// An answer that is no warning ("nothing needed sending").
+void showControlInformation(QWidget *parent, const QString &text);

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "controlmessage.h"
+#include "valuerange.h"
 
 ControlPage::ControlPage(const PageContext &context, QWidget *parent) : QWidget(parent), m_context(context) {}
 
@@ -33,4 +34,34 @@ bool ControlPage::mayApply(bool deviceValuesRead) const
     showControlWarning(const_cast<ControlPage *>(this),
                        tr("The device's values have not been read yet: nothing was sent."));
     return false;
+}
+
+QString ControlPage::entryWarning(const QString &text, const std::function<bool(double)> &accepts)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    const std::optional<double> value = parseEntry(text);
+    if (!value)
+        return tr("Incorrect value!");
+    return accepts(*value) ? QStringLiteral("") : tr("Out of range!");
+}
+
+std::optional<double> ControlPage::valueAtOk(const QString &text, const std::function<bool(double)> &accepts,
+                                             const QString &rangeMessage) const
+{
+    auto *self = const_cast<ControlPage *>(this);
+    if (text.trimmed().isEmpty()) {
+        showControlWarning(self, tr("No value entered: nothing was sent."));
+        return std::nullopt;
+    }
+    const std::optional<double> value = parseEntry(text);
+    if (!value) {
+        showControlWarning(self, tr("Incorrect value: nothing was sent."));
+        return std::nullopt;
+    }
+    if (!accepts(*value)) {
+        showControlWarning(self, rangeMessage);
+        return std::nullopt;
+    }
+    return value;
 }

@@ -9,6 +9,8 @@
 #include "devicecommands.h"
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class Clock;
 class DeviceState;
@@ -36,11 +38,22 @@ public:
     // before it sends and before it changes what it shows.
     static bool mayCommand(QWidget *parent, const DeviceCommands &commands);
 
+    // The warning a number field shows when the operator leaves it:
+    // "Incorrect value!" for a text that is no number, "Out of range!" for a
+    // number outside what `accepts` takes, nothing for a good one. A null
+    // string for an empty field: its warning stays as it was.
+    static QString entryWarning(const QString &text, const std::function<bool(double)> &accepts);
+
 protected:
     // True when a command may go out now; otherwise a message box says why
     // and the page must send nothing and change nothing it shows.
     bool mayApply() const;
     bool mayApply(bool deviceValuesRead) const;
+    // The number a field holds when OK is pressed; none when it holds no
+    // value, no number, or one outside what `accepts` takes, and then a
+    // message box says why nothing was sent (`rangeMessage` for the last).
+    std::optional<double> valueAtOk(const QString &text, const std::function<bool(double)> &accepts,
+                                    const QString &rangeMessage) const;
     void send(const DeviceRequest &request) const { m_context.commands.send(request); }
     void send(DeviceCommand command) const { m_context.commands.send(command); }
 

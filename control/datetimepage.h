@@ -4,6 +4,14 @@
 // every 998 ms while the control window is open, and a new device time, given
 // either as a date and time or as a shift from the computer clock. The device
 // keeps its clock as whole days and seconds of difference from the computer.
+//
+// What the operator entered last is the entry: a shift (the device is to run
+// that far from the computer clock) or a date (the device is to show that
+// moment). The other view shows the entry converted at the computer's time
+// of each tick, so a shift seen as a date runs on with the clock, and a date
+// seen as a shift shrinks as it comes nearer; whichever view is shown, what
+// it shows is what OK sends. OK reads the computer clock itself: the time
+// that reaches the device is the one intended at the moment OK was pressed.
 
 #include "controlpage.h"
 #include "datetimeshift.h"
@@ -15,6 +23,7 @@
 namespace Ui {
 class DATETIME_command;
 }
+class EntryGuard;
 class QSpinBox;
 class QTimer;
 
@@ -53,12 +62,21 @@ private slots:
     void on_cancel_pBtn_clicked();
 
 private:
+    enum class Entry { Shift, Date };
+
     DateTimeShift enteredShift() const;
     void showShift(const DateTimeShift &shift);
     QDateTime enteredDateTime() const;
     void showEnteredDateTime(const QDateTime &moment);
     void showDateEntry(bool dateEntry);
-    QDateTime computerField() const;
+    bool dateViewShown() const;
+    // The computer clock now, as a wall-clock reading.
+    QDateTime computerNow() const;
+    // A new entry: the shift or the date fields hold what the operator gave.
+    void startEntry(const DateTimeShift &shift);
+    // The view not holding the entry shows it converted at `computer`; false
+    // when a date is too far from the computer clock for the shift boxes.
+    bool showEntryIn(bool dateView, const QDateTime &computer);
     void showLastUpdate();
     // The difference the device clock is shown with: the one asked for
     // until the device answers it, else the one read last.
@@ -68,5 +86,8 @@ private:
     QTimer *m_timer;
     std::optional<ClockDifference> m_asked;
     std::array<QSpinBox *, 6> m_shift{};  // years, months, days, hours, minutes, seconds
+    EntryGuard *m_guard = nullptr;        // what the fields refuse is said
+    Entry m_entry = Entry::Shift;         // the fields the operator filled last
+    bool m_filling = false;               // the page writes the fields: no entry of the operator
     bool m_haveUpdate = false;            // the device clock has been read; OK waits for it
 };

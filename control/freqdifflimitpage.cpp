@@ -2,7 +2,6 @@
 #include "ui_freqdifflim_command.h"
 
 #include "commands.h"
-#include "controlmessage.h"
 #include "devicestate.h"
 #include "valuerange.h"
 
@@ -27,23 +26,18 @@ void FreqDiffLimitPage::updateCurrentLimit()
 
 void FreqDiffLimitPage::on_fDiffLim_newValue_line_editingFinished()
 {
-    const QString text = ui->fDiffLim_newValue_line->text();
-    if (parseEntry(text))
-        ui->fDiffLim_warning_lbl->clear();
-    else if (!text.isEmpty())
-        ui->fDiffLim_warning_lbl->setText(tr("Incorrect value!"));
+    const QString warning = entryWarning(ui->fDiffLim_newValue_line->text(),
+                                         [](double v) { return kFreqDiffLimitRange.accepts(v); });
+    if (!warning.isNull())
+        ui->fDiffLim_warning_lbl->setText(warning);
 }
 
 void FreqDiffLimitPage::on_fDiffLim_btnBox_accepted()
 {
-    const std::optional<double> value = parseEntry(ui->fDiffLim_newValue_line->text());
-    if (!value)
-        return;
-    if (!kFreqDiffLimitRange.accepts(*value)) {
-        showControlWarning(this, tr("Frequency difference limit value should be between 1e-13 and 1e-8."));
-        return;
-    }
-    if (!mayApply())
+    const std::optional<double> value =
+        valueAtOk(ui->fDiffLim_newValue_line->text(), [](double v) { return kFreqDiffLimitRange.accepts(v); },
+                  tr("Frequency difference limit value should be between 1e-13 and 1e-8."));
+    if (!value || !mayApply())
         return;
     send(DeviceRequest::with(COMMAND_FREQ_DIFF_LIMIT, request::Value{*value}));
     ui->fDiffLim_newValue_line->clear();

@@ -2,6 +2,7 @@
 #include "ui_journal_command.h"
 
 #include "commands.h"
+#include "controlmessage.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -25,13 +26,14 @@ JournalPage::JournalPage(const PageContext &context, const QString &folder, QWid
     ui->jour_progressBar->hide();
     ui->jour_label->hide();
     ui->jour_openFile_pBtn->hide();
+    ui->jour_open_lbl->hide();
     ui->jour_location_lineEdit->setText(m_folder);
 
     m_ask = [this](const QString &text) {
         return QMessageBox::question(this, QCoreApplication::translate("Settings", "RurodovTarvo"), text,
                                      QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
     };
-    m_open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    m_open = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 JournalPage::~JournalPage()
@@ -49,6 +51,7 @@ void JournalPage::myShow()
 {
     ui->jour_label->hide();
     ui->jour_openFile_pBtn->hide();
+    ui->jour_open_lbl->hide();
     // A download in progress keeps the folder it was started with.
     if (!m_downloading)
         ui->jour_location_lineEdit->setText(m_folder);
@@ -68,8 +71,13 @@ void JournalPage::on_jour_browse_pBtn_clicked()
 void JournalPage::on_jour_upload_pBtn_clicked()
 {
     const QString location = ui->jour_location_lineEdit->text();
-    if (location.isEmpty() || !mayApply())
+    if (location.trimmed().isEmpty()) {
+        showControlWarning(this, tr("Give the folder for the journal file: nothing was downloaded."));
         return;
+    }
+    if (!mayApply())
+        return;
+    ui->jour_open_lbl->hide();
     QDir dir(location);
     const QString path = dir.absolutePath();
     if (!dir.exists()) {
@@ -175,7 +183,13 @@ void JournalPage::historyRecordsMissing(int missing, int total)
 void JournalPage::on_jour_openFile_pBtn_clicked()
 {
     const QUrl url = journalFileUrl(m_fileName);
-    m_open(url);
+    if (m_open(url))
+        return;
+    // Without a viewer the desktop opens nothing: the page says where the
+    // file is instead (the path can be selected and copied).
+    ui->jour_open_lbl->setText(tr("No program to show the journal is set up on this computer. The file is:\n%1")
+                                   .arg(QDir::toNativeSeparators(url.toLocalFile())));
+    ui->jour_open_lbl->show();
 }
 
 void JournalPage::on_jour_clear_pBtn_clicked()

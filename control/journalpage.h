@@ -27,7 +27,8 @@ public:
     // Asked before a missing folder is made and before the device's journal
     // is erased: the question's text in, Yes out.
     using Question = std::function<bool(const QString &text)>;
-    using FileOpener = std::function<void(const QUrl &url)>;
+    // Shows a file in the desktop's viewer; false when none could be started.
+    using FileOpener = std::function<bool(const QUrl &url)>;
 
     // The page starts on `folder`, the station's folder for journal files.
     JournalPage(const PageContext &context, const QString &folder, QWidget *parent = nullptr);

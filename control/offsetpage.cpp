@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "controlmessage.h"
 #include "devicestate.h"
+#include "entryguard.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -41,6 +42,8 @@ OffsetPage::OffsetPage(const PageContext &context, QWidget *parent)
     m_fade = new QPropertyAnimation(opacity, "opacity", this);
     ui->phase_lbl->hide();
     ui->phase_btnBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    m_phaseGuard = new EntryGuard(ui->phase_warning_lbl, this);
+    m_phaseGuard->watch(ui->phase_newOffset_sBox, [this] { return ui->phase_newOffset_label->text(); });
     setPhaseEditing(false);
 }
 
@@ -90,8 +93,13 @@ void OffsetPage::on_phase_pBtn_clicked()
     if (!m_phaseEditing) {
         setPhaseEditing(true);
         ok->setEnabled(false);
+        m_phaseGuard->reset();  // and what was said of the last step
         return;
     }
+    // What the field refused is said; a step is explained only from the
+    // value it shows.
+    if (!m_phaseGuard->allTaken(this))
+        return;
     const qint32 value = ui->phase_newOffset_sBox->value();
     if (!phaseStepPicoseconds(value, phaseUnit())) {
         // The step travels in picoseconds in a 32-bit field.
@@ -100,7 +108,10 @@ void OffsetPage::on_phase_pBtn_clicked()
     }
     setPhaseEditing(false);
     if (value == 0) {
-        on_phase_cancel_pBtn_clicked();
+        // No step to make: 0 cancels, and the page says so.
+        lockPhase();
+        ui->phase_warning_lbl->setText(
+            tr("A step of 0 changes nothing: the correction is cancelled, nothing will be sent."));
         return;
     }
     const PhaseExplanation explanation = explainPhaseStep(value, phaseUnit());
@@ -170,6 +181,7 @@ void OffsetPage::on_phase_btnBox_accepted()
 void OffsetPage::on_phase_cancel_pBtn_clicked()
 {
     ui->phase_newOffset_sBox->setValue(0);
+    m_phaseGuard->reset();
     lockPhase();
 }
 
@@ -177,22 +189,16 @@ void OffsetPage::on_phase_cancel_pBtn_clicked()
 
 void OffsetPage::checkEntry(const ValueTab &tab)
 {
-    if (parseEntry(tab.entry->text()))
-        tab.warning->clear();
-    else if (!tab.entry->text().isEmpty())
-        tab.warning->setText(tr("Incorrect value!"));
+    const QString warning = entryWarning(tab.entry->text(), [&tab](double v) { return tab.range.accepts(v); });
+    if (!warning.isNull())
+        tab.warning->setText(warning);
 }
 
 void OffsetPage::sendEntry(const ValueTab &tab)
 {
-    const std::optional<double> value = parseEntry(tab.entry->text());
-    if (!value)
-        return;
-    if (!tab.range.accepts(*value)) {
-        showControlWarning(this, tr(tab.rangeMessage));
-        return;
-    }
-    if (!mayApply())
+    const std::optional<double> value =
+        valueAtOk(tab.entry->text(), [&tab](double v) { return tab.range.accepts(v); }, tr(tab.rangeMessage));
+    if (!value || !mayApply())
         return;
     send(DeviceRequest::with(tab.command, request::Value{*value}));
     tab.current->setText(number(*value));
@@ -244,5 +250,6 @@ void OffsetPage::translate()
     ui->phase_lbl->setText(explanation);
     ui->freq_warning_lbl->setText(freqWarning);
     ui->drift_warning_lbl->setText(driftWarning);
+    m_phaseGuard->retranslate();
     setPhaseEditing(m_phaseEditing);
 }

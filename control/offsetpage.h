@@ -12,6 +12,7 @@
 namespace Ui {
 class OFFSET_command;
 }
+class EntryGuard;
 class QLabel;
 class QLineEdit;
 class QPropertyAnimation;
@@ -68,6 +69,7 @@ private:
     ValueTab m_drift;
     QPropertyAnimation *m_buttonMove;
     QPropertyAnimation *m_fade;
+    EntryGuard *m_phaseGuard = nullptr;  // what the phase field refuses is said
     bool m_phaseEditing = false;
     qint32 m_phaseSeconds = 0;  // duration from the last explanation
     int m_buttonHomeX = 0;      // the phase button's place under the spin box

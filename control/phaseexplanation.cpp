@@ -13,7 +13,7 @@ Q_LOGGING_CATEGORY(lcControl, "quelmar.control", QtInfoMsg)
 // A shift of `shift` (a frequency offset) during `seconds` seconds.
 QString oneShift(const QString &shift, qint64 seconds)
 {
-    return QCoreApplication::translate("OFFSET_command", "Frequency will be shifted on: \n%1 during %2 s!")
+    return QCoreApplication::translate("OFFSET_command", "Frequency will be shifted by: \n%1 during %2 s!")
         .arg(shift, QString::number(seconds));
 }
 
@@ -21,7 +21,7 @@ QString oneShift(const QString &shift, qint64 seconds)
 QString twoShifts(const QString &shift, qint64 seconds, double rest)
 {
     return QCoreApplication::translate("OFFSET_command",
-                                       "Frequency will be shifted on: \n%1 during %2 s and  \n%3 during 1 s!")
+                                       "Frequency will be shifted by: \n%1 during %2 s and  \n%3 during 1 s!")
         .arg(shift, QString::number(seconds), QString::number(rest, 'g', 6));
 }
 

@@ -11,7 +11,7 @@
 enum class PhaseUnit { Nanoseconds = 0, Picoseconds = 1 };
 
 struct PhaseExplanation {
-    QString text;     // "Frequency will be shifted on: \n1e-9 during 5 s!"
+    QString text;     // "Frequency will be shifted by: \n1e-9 during 5 s!"
     qint32 seconds;   // how long the shift lasts; never 1 (the device needs 2)
 };
 

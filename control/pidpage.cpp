@@ -2,16 +2,20 @@
 #include "ui_pid_coef_command.h"
 
 #include "commands.h"
-#include "controlmessage.h"
 #include "devicestate.h"
+#include "entryguard.h"
 
-#include <algorithm>
+#include <QGroupBox>
 
 PidPage::PidPage(const PageContext &context, QWidget *parent)
     : ControlPage(context, parent), ui(new Ui::PID_coef_command)
 {
     ui->setupUi(this);
     m_newBoxes = {ui->proportion_new_dSpinBox, ui->integral_new_dSpinBox, ui->diff_new_dSpinBox};
+    m_guard = new EntryGuard(ui->pid_warning_lbl, this);
+    const QGroupBox *groups[3] = {ui->proportion_groupBox, ui->integral_groupBox, ui->diff_groupBox};
+    for (std::size_t i = 0; i < m_newBoxes.size(); ++i)
+        m_guard->watch(m_newBoxes[i], [group = groups[i]] { return group->title().trimmed(); });
     // Nothing in the boxes until the device's factors are known.
     clearNewValues();
     connect(&state(), &DeviceState::regulatorChanged, this, &PidPage::updateCurrentPID);
@@ -47,14 +51,11 @@ void PidPage::on_ok_pBtn_clicked()
 {
     if (!mayApply(m_deviceRead))
         return;
-    // A cleared box keeps its old value behind an empty text; the operator
-    // has not given that factor, so nothing is sent until all three are there.
-    const bool allGiven = std::all_of(m_newBoxes.begin(), m_newBoxes.end(),
-                                      [](const QDoubleSpinBox *box) { return !box->cleanText().isEmpty(); });
-    if (!allGiven) {
-        showControlWarning(this, tr("Every PID factor needs a value: nothing was sent."));
+    // A cleared box keeps its old value behind an empty text, and a box
+    // that refused what was typed shows its last value: the operator has not
+    // given that factor, so nothing is sent until all three show theirs.
+    if (!m_guard->allTaken(this))
         return;
-    }
     request::Pid pid;
     pid.p = float(ui->proportion_new_dSpinBox->value());
     pid.i = float(ui->integral_new_dSpinBox->value());
@@ -73,9 +74,11 @@ void PidPage::clearNewValues()
 {
     for (QDoubleSpinBox *box : m_newBoxes)
         box->clear();
+    m_guard->reset();
 }
 
 void PidPage::translate()
 {
     ui->retranslateUi(this);
+    m_guard->retranslate();
 }

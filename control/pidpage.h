@@ -12,6 +12,7 @@
 namespace Ui {
 class PID_coef_command;
 }
+class EntryGuard;
 class QDoubleSpinBox;
 
 class PidPage : public ControlPage
@@ -38,5 +39,6 @@ private:
 
     Ui::PID_coef_command *ui;
     std::array<QDoubleSpinBox *, 3> m_newBoxes{};  // proportional, integral, derivative
+    EntryGuard *m_guard = nullptr;                 // what the boxes refuse is said
     bool m_deviceRead = false;                     // command 22 has answered
 };

@@ -11,6 +11,7 @@
 namespace Ui {
 class QUAL_INTERVAL_command;
 }
+class EntryGuard;
 class QSpinBox;
 
 class QualificationPage : public ControlPage
@@ -38,4 +39,5 @@ private:
     // The intervals last sent (channel order); Cancel shows them again.
     std::array<qint16, 4> m_sent{{600, 600, 600, 600}};
     std::array<QSpinBox *, 4> m_boxes{};
+    EntryGuard *m_guard = nullptr;  // what the boxes refuse is said
 };

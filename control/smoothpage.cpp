@@ -2,8 +2,8 @@
 #include "ui_scontrol_command.h"
 
 #include "commands.h"
-#include "controlmessage.h"
 #include "devicestate.h"
+#include "entryguard.h"
 #include "smoothplan.h"
 #include "valuerange.h"
 
@@ -19,6 +19,11 @@ SmoothPage::SmoothPage(const PageContext &context, QWidget *parent)
     connect(&state(), &DeviceState::outputChanged, this, &SmoothPage::set_smartControl_curValues);
     ui->ok_pBtn->setEnabled(false);
     setUpPlot();
+
+    m_guard = new EntryGuard(ui->sm_warning_lbl, this);
+    m_guard->watch(ui->sm_phaseNewOffset_sBox, [this] { return ui->sm_phase_lbl->text(); });
+    m_guard->watch(ui->sm_timeInterval_sBox, [this] { return ui->sm_timeInterval_lbl->text(); });
+    m_guard->watch(ui->sm_numOfControls_sBox, [this] { return ui->sm_numOfControls_lbl->text(); });
 
     connect(ui->sm_timeInterval_sBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &SmoothPage::parameterChanged);
@@ -88,11 +93,10 @@ void SmoothPage::smartControlIsFinished()
 
 void SmoothPage::on_sm_freqNewOffset_line_editingFinished()
 {
-    const QString text = ui->sm_freqNewOffset_line->text();
-    if (parseEntry(text))
-        ui->sm_freq_warning_lbl->clear();
-    else if (!text.isEmpty())
-        ui->sm_freq_warning_lbl->setText(tr("Incorrect value!"));
+    const QString warning = entryWarning(ui->sm_freqNewOffset_line->text(),
+                                         [](double v) { return kFrequencyOffsetRange.accepts(v); });
+    if (!warning.isNull())
+        ui->sm_freq_warning_lbl->setText(warning);
 }
 
 double SmoothPage::phaseSeconds() const
@@ -103,14 +107,14 @@ double SmoothPage::phaseSeconds() const
 
 void SmoothPage::on_sm_apply_pBtn_clicked()
 {
-    const std::optional<double> newOffset = parseEntry(ui->sm_freqNewOffset_line->text());
+    if (!m_guard->allTaken(this))
+        return;
+    const std::optional<double> newOffset =
+        valueAtOk(ui->sm_freqNewOffset_line->text(), [](double v) { return kFrequencyOffsetRange.accepts(v); },
+                  tr("The Frequency offset value range is:\nfrom -1.0e-8 to -1.0e-18, 0, from "
+                     "1.0e-18 to 1.0e-8."));
     if (!newOffset)
         return;
-    if (!kFrequencyOffsetRange.accepts(*newOffset)) {
-        showControlWarning(this, tr("The Frequency offset value range is:\nfrom -1.0e-8 to -1.0e-18, 0, from "
-                                    "1.0e-18 to 1.0e-8."));
-        return;
-    }
     ui->ok_pBtn->setEnabled(true);
 
     SmoothPlanInput input;
@@ -133,7 +137,9 @@ void SmoothPage::on_sm_apply_pBtn_clicked()
 
 void SmoothPage::on_ok_pBtn_clicked()
 {
-    if (!mayApply(m_offsetKnown))
+    // A field that refused what was typed since the plan was calculated
+    // shows the value of the plan; the operator is told before it goes out.
+    if (!m_guard->allTaken(this) || !mayApply(m_offsetKnown))
         return;
     const QString text = ui->sm_freqNewOffset_line->text();
     ui->sm_freqCurOffset_line->setText(text);
@@ -176,6 +182,7 @@ void SmoothPage::translate()
     ui->retranslateUi(this);
     ui->currentIter_lbl->setText(iteration);
     ui->sm_freq_warning_lbl->setText(warning);
+    m_guard->retranslate();
     labelAxes();
     ui->sm_widgetPlot->replot();
 }

@@ -13,6 +13,7 @@
 namespace Ui {
 class SCONTROL_command;
 }
+class EntryGuard;
 
 class SmoothPage : public ControlPage
 {
@@ -50,6 +51,7 @@ private:
     void labelAxes();
 
     Ui::SCONTROL_command *ui;
+    EntryGuard *m_guard = nullptr;  // what the number boxes refuse is said
     bool m_running = false;
     // The device's offset has arrived (an adjustment record); the plan starts
     // from it, so OK waits for it.

@@ -57,7 +57,7 @@ void aboutDialog::fillDeviceView()
     ui->CPU_firmware_lbl->setText(tr("CPU Firmware version: ") + m_softwareVersNumber + QStringLiteral(" / ")
                                   + m_softwareVersDate);
     ui->comparatorVer_lbl->setText(tr("Comparator version: ") + m_comparatorVers);
-    ui->outherComparator_ver_lbl->setText(tr("Outher Comparator version: ") + m_outherComparatorVers);
+    ui->outherComparator_ver_lbl->setText(tr("Outer comparator version: ") + m_outherComparatorVers);
     ui->PLIS_CPUver_lbl->setText(tr("PLIS CPU version: ") + m_PLIS_CPUvers);
     ui->OSFver_lbl->setText(tr("OSF version: ") + m_OSFvers);
 }

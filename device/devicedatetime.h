@@ -16,6 +16,14 @@ namespace devicedatetime {
 
 constexpr int ReplyPayloadSize = 19;
 
+// The dates a setting can carry: the year travels as year - 2000 in one byte.
+constexpr int FirstYear = 2000;
+constexpr int LastYear = 2000 + 255;
+inline bool settable(const QDate &date)
+{
+    return date.isValid() && date.year() >= FirstYear && date.year() <= LastYear;
+}
+
 QByteArray readPayload();
 QByteArray setPayload(const QDate &date, const QTime &time);
 

@@ -320,7 +320,7 @@ void HistoryDialog::showStatus()
         missing << QLocale().toString(day, QLocale::ShortFormat);
     QString text;
     if (m_loaded) {
-        text = tr("%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6")
+        text = tr("Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6")
                    .arg(data().size())
                    .arg(data().gapCount())
                    .arg(m_report.filesRead)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolTip>
 
 #include <qcustomplot.h>
 
@@ -47,7 +48,12 @@ QString PlotExport::proposedFileName() const
 
 bool PlotExport::save()
 {
-    return saveTo(m_chooseFile(m_dialogParent, tr("Save file"), proposedFileName(), tr("Images (*.png *.jpg)")));
+    const QString fileName =
+        m_chooseFile(m_dialogParent, tr("Save file"), proposedFileName(), tr("Images (*.png *.jpg)"));
+    // A cancelled file dialog is its own answer.
+    if (fileName.isEmpty())
+        return false;
+    return saveTo(fileName);
 }
 
 bool PlotExport::saveTo(const QString &fileName)
@@ -55,18 +61,32 @@ bool PlotExport::saveTo(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qCDebug(lcGraphs) << "cannot write" << fileName << file.errorString();
+        note(tr("The image could not be saved to %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     file.close();
     // The format is named, so the image is PNG whatever the extension.
     const bool saved = m_plot->savePng(fileName, m_plot->width(), m_plot->height(), 1.0, -1, 96);
     m_saveDirectory = QFileInfo(fileName).absolutePath();
+    note(saved ? tr("The image was saved to %1").arg(QDir::toNativeSeparators(fileName))
+               : tr("The image could not be saved to %1").arg(QDir::toNativeSeparators(fileName)));
     return saved;
 }
 
-void PlotExport::copy()
+bool PlotExport::copy()
 {
-    QApplication::clipboard()->setPixmap(m_plot->toPixmap(0, 0, 1.0));
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setPixmap(m_plot->toPixmap(0, 0, 1.0));
+    const bool copied = !clipboard->pixmap().isNull();
+    note(copied ? tr("The plot was copied to the clipboard.") : tr("The plot could not be copied to the clipboard."));
+    return copied;
+}
+
+void PlotExport::note(const QString &text)
+{
+    m_lastNote = text;
+    // Over the middle of the plot for a few seconds; it needs no answer.
+    QToolTip::showText(m_plot->mapToGlobal(m_plot->rect().center()), text, m_plot, QRect(), 4000);
 }
 
 void PlotExport::print()

@@ -2,7 +2,8 @@
 
 // Image export of one plot: save as PNG (whatever the extension chosen),
 // copy to the clipboard, print through a preview on A4. The folder of the
-// last saved image is remembered as the next proposal.
+// last saved image is remembered as the next proposal. A copy or a save says
+// what became of it in a short note over the plot.
 
 #include <QCoreApplication>
 #include <QString>
@@ -38,17 +39,23 @@ public:
     bool save();
     // Writes the plot as PNG to `fileName` and remembers its folder.
     bool saveTo(const QString &fileName);
-    void copy();
+    // Puts the plot on the clipboard; false when the clipboard did not take it.
+    bool copy();
+    // The note shown last over the plot ("The plot was copied to the clipboard.").
+    QString lastNote() const { return m_lastNote; }
     // The print preview (modal).
     void print();
     // Draws the plot onto an A4 page of `printer`, scaled to the page width.
     void render(QPrinter *printer);
 
 private:
+    void note(const QString &text);
+
     QCustomPlot *m_plot;
     QString m_prefix;
     const Clock &m_clock;
     QWidget *m_dialogParent;
     QString m_saveDirectory;
     FileChooser m_chooseFile;
+    QString m_lastNote;
 };

@@ -62,15 +62,15 @@
 <context>
     <name>AvePage</name>
     <message>
-        <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid value!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device already has these AVE values: they were not sent again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -157,6 +157,22 @@
         <source>The device&apos;s values have not been read yet: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value entered: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DATETIME_command</name>
@@ -186,11 +202,6 @@
     </message>
     <message>
         <source>Enter a date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a shift relative 
-computer time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -229,11 +240,60 @@ computer time</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter a shift from
+the computer time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DateTimePage</name>
     <message>
         <source>Last update: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date entered is more than 99 years from the computer&apos;s clock: it cannot be shown as a shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s clock takes dates from %1 to %2: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device clock already shows this time: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -265,6 +325,33 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>EntryGuard</name>
+    <message>
+        <source>%1 can be from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: an empty field was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: &quot;%4&quot; was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: correct the entry. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FREQDIFFlim_command</name>
     <message>
         <source>RFDEG limit</source>
@@ -285,10 +372,6 @@ computer time</source>
 </context>
 <context>
     <name>FreqDiffLimitPage</name>
-    <message>
-        <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Frequency difference limit value should be between 1e-13 and 1e-8.</source>
         <translation type="unfinished"></translation>
@@ -558,10 +641,6 @@ some help information may be unavailable</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -643,6 +722,10 @@ some help information may be unavailable</translation>
     </message>
     <message>
         <source>Written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1069,6 +1152,15 @@ Would you like to create it?</source>
 Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Give the folder for the journal file: nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show the journal is set up on this computer. The file is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LinkMessages</name>
@@ -1102,7 +1194,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>DAC1(coarce) = </source>
-        <translation type="unfinished"></translation>
+        <translation>DAC1 (coarse) = </translation>
     </message>
     <message>
         <source>DAC2(fine) = </source>
@@ -1189,10 +1281,6 @@ Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed in attemp # </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wrong fdaq</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1202,14 +1290,6 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Smooth steering is finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Syncronization is finished, delay is %1 ns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Syncronization failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1406,6 +1486,18 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>AVE %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization is finished, delay is %1 ns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed in attempt # </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1738,12 +1830,12 @@ Are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s and  
 %3 during 1 s!</source>
         <translation type="unfinished"></translation>
@@ -1775,7 +1867,7 @@ from -2147483 ns to 2147483 ns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Incorrect value!</source>
+        <source>A step of 0 changes nothing: the correction is cancelled, nothing will be sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1917,13 +2009,6 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
 </context>
 <context>
-    <name>PidPage</name>
-    <message>
-        <source>Every PID factor needs a value: nothing was sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PlotExport</name>
     <message>
         <source>Save file</source>
@@ -1931,6 +2016,26 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Images (*.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image was saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot was copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot could not be copied to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2089,15 +2194,15 @@ from -2147483 ns to 2147483 ns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Incorrect format!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect format: five digits are needed, as in 123 45.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2168,10 +2273,6 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Iteration: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect value!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2443,10 +2544,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outher Comparator version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PLIS CPU version: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2469,6 +2566,10 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer comparator version: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

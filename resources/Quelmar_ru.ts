@@ -62,16 +62,16 @@
 <context>
     <name>AvePage</name>
     <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
-    </message>
-    <message>
         <source>Invalid value!</source>
         <translation>Недопустимое значение!</translation>
     </message>
     <message>
         <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
         <translation>AVE должно быть в пределах от -1.0e-9 до 1.0e-9 с шагом 1.0e-21.</translation>
+    </message>
+    <message>
+        <source>The device already has these AVE values: they were not sent again.</source>
+        <translation>В устройстве уже эти значения AVE: повторно они не отправлялись.</translation>
     </message>
 </context>
 <context>
@@ -157,6 +157,22 @@
         <source>The device&apos;s values have not been read yet: nothing was sent.</source>
         <translation>Значения устройства ещё не прочитаны: ничего не отправлено.</translation>
     </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation>Неверное значение!</translation>
+    </message>
+    <message>
+        <source>Out of range!</source>
+        <translation>Вне диапазона!</translation>
+    </message>
+    <message>
+        <source>No value entered: nothing was sent.</source>
+        <translation>Значение не введено: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Incorrect value: nothing was sent.</source>
+        <translation>Неверное значение: ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>DATETIME_command</name>
@@ -187,12 +203,6 @@
     <message>
         <source>Enter a date</source>
         <translation>Ввести дату</translation>
-    </message>
-    <message>
-        <source>Enter a shift relative 
-computer time</source>
-        <translation>Ввести сдвиг от 
-времени компьютера</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -230,12 +240,62 @@ computer time</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Enter a shift from
+the computer time</source>
+        <translation>Ввести сдвиг от 
+времени компьютера</translation>
+    </message>
 </context>
 <context>
     <name>DateTimePage</name>
     <message>
         <source>Last update: </source>
         <translation>Обновлено: </translation>
+    </message>
+    <message>
+        <source>The shift in years</source>
+        <translation>Сдвиг в годах</translation>
+    </message>
+    <message>
+        <source>The shift in months</source>
+        <translation>Сдвиг в месяцах</translation>
+    </message>
+    <message>
+        <source>The shift in days</source>
+        <translation>Сдвиг в днях</translation>
+    </message>
+    <message>
+        <source>The shift in hours</source>
+        <translation>Сдвиг в часах</translation>
+    </message>
+    <message>
+        <source>The shift in minutes</source>
+        <translation>Сдвиг в минутах</translation>
+    </message>
+    <message>
+        <source>The shift in seconds</source>
+        <translation>Сдвиг в секундах</translation>
+    </message>
+    <message>
+        <source>The new date</source>
+        <translation>Новая дата</translation>
+    </message>
+    <message>
+        <source>The new time</source>
+        <translation>Новое время</translation>
+    </message>
+    <message>
+        <source>The date entered is more than 99 years from the computer&apos;s clock: it cannot be shown as a shift.</source>
+        <translation>Введённая дата отстоит от часов компьютера более чем на 99 лет: её нельзя показать как сдвиг.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s clock takes dates from %1 to %2: nothing was sent.</source>
+        <translation>Часы устройства принимают даты с %1 по %2: ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The device clock already shows this time: nothing was sent.</source>
+        <translation>Часы устройства уже показывают это время: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +326,33 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>EntryGuard</name>
+    <message>
+        <source>%1 can be from %2 to %3.</source>
+        <translation>%1: допустимо от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: an empty field was not taken.</source>
+        <translation>%1: допустимо от %2 до %3; пустое поле не принято.</translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: &quot;%4&quot; was not taken.</source>
+        <translation>%1: допустимо от %2 до %3; «%4» не принято.</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 can be from %2 to %3: correct the entry. Nothing was sent.</source>
+        <translation>%1: допустимо от %2 до %3; исправьте значение. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: nothing was sent.</source>
+        <translation>%1: нужно значение; ничего не отправлено.</translation>
+    </message>
+</context>
+<context>
     <name>FREQDIFFlim_command</name>
     <message>
         <source>RFDEG limit</source>
@@ -286,10 +373,6 @@ computer time</source>
 </context>
 <context>
     <name>FreqDiffLimitPage</name>
-    <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
-    </message>
     <message>
         <source>Frequency difference limit value should be between 1e-13 and 1e-8.</source>
         <translation>Предел разности частот должен быть в пределах от 1e-13 до 1e-8.</translation>
@@ -560,10 +643,6 @@ computer time</source>
 %1</translation>
     </message>
     <message>
-        <source>%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6</source>
-        <translation>Отсчётов: %1, разрывов: %2, файлов: %3; пропущено строк: %4, оборванных: %5; дни без файла: %6</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>нет</translation>
     </message>
@@ -646,6 +725,10 @@ computer time</source>
     <message>
         <source>Written: %1</source>
         <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <source>Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6</source>
+        <translation>Отсчётов: %1, разрывов: %2, файлов: %3; пропущено строк: %4, оборванных: %5; дни без файла: %6</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1157,16 @@ Are you sure you want to continue?</source>
 
 Продолжить?</translation>
     </message>
+    <message>
+        <source>Give the folder for the journal file: nothing was downloaded.</source>
+        <translation>Укажите папку для файла журнала: ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>No program to show the journal is set up on this computer. The file is:
+%1</source>
+        <translation>На этом компьютере не настроена программа для просмотра журнала. Файл:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LinkMessages</name>
@@ -1194,10 +1287,6 @@ Are you sure you want to continue?</source>
         <translation>неверное смещение </translation>
     </message>
     <message>
-        <source>Failed in attemp # </source>
-        <translation>Ошибка в попытке № </translation>
-    </message>
-    <message>
         <source>Wrong fdaq</source>
         <translation>Неверный шаг fdaq</translation>
     </message>
@@ -1208,14 +1297,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>Smooth steering is finished</source>
         <translation>Плавная коррекция завершена</translation>
-    </message>
-    <message>
-        <source>Syncronization is finished, delay is %1 ns</source>
-        <translation>Синхронизация завершена, задержка %1 нс</translation>
-    </message>
-    <message>
-        <source>Syncronization failed!</source>
-        <translation>Ошибка синхронизации!</translation>
     </message>
     <message>
         <source>External 1PPS is not available!</source>
@@ -1412,6 +1493,18 @@ Are you sure you want to continue?</source>
     <message>
         <source>AVE %1 %2</source>
         <translation>AVE %1 %2</translation>
+    </message>
+    <message>
+        <source>Synchronization is finished, delay is %1 ns</source>
+        <translation>Синхронизация завершена, задержка %1 нс</translation>
+    </message>
+    <message>
+        <source>Synchronization failed!</source>
+        <translation>Ошибка синхронизации!</translation>
+    </message>
+    <message>
+        <source>Failed in attempt # </source>
+        <translation>Ошибка в попытке № </translation>
     </message>
 </context>
 <context>
@@ -1749,13 +1842,13 @@ Are you sure you want to continue?</source>
         <translation>Новый дрейф</translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s!</source>
         <translation>Частота будет смещена на: 
 %1 в течение %2 с!</translation>
     </message>
     <message>
-        <source>Frequency will be shifted on: 
+        <source>Frequency will be shifted by: 
 %1 during %2 s and  
 %3 during 1 s!</source>
         <translation>Частота будет смещена на: 
@@ -1792,8 +1885,8 @@ from -2147483 ns to 2147483 ns.</source>
 от -2147483 нс до 2147483 нс.</translation>
     </message>
     <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
+        <source>A step of 0 changes nothing: the correction is cancelled, nothing will be sent.</source>
+        <translation>Шаг 0 ничего не меняет: коррекция отменена, ничего не будет отправлено.</translation>
     </message>
 </context>
 <context>
@@ -1934,13 +2027,6 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
 </context>
 <context>
-    <name>PidPage</name>
-    <message>
-        <source>Every PID factor needs a value: nothing was sent.</source>
-        <translation>Нужны все три коэффициента ПИД: ничего не отправлено.</translation>
-    </message>
-</context>
-<context>
     <name>PlotExport</name>
     <message>
         <source>Save file</source>
@@ -1949,6 +2035,26 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Images (*.png *.jpg)</source>
         <translation>Изображения (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1: %2</source>
+        <translation>Не удалось сохранить изображение в %1: %2</translation>
+    </message>
+    <message>
+        <source>The image was saved to %1</source>
+        <translation>Изображение сохранено в %1</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1</source>
+        <translation>Не удалось сохранить изображение в %1</translation>
+    </message>
+    <message>
+        <source>The plot was copied to the clipboard.</source>
+        <translation>График скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The plot could not be copied to the clipboard.</source>
+        <translation>Не удалось скопировать график в буфер обмена.</translation>
     </message>
 </context>
 <context>
@@ -2106,16 +2212,16 @@ from -2147483 ns to 2147483 ns.</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <source>Incorrect format!</source>
-        <translation>Неверный формат!</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
         <source>Set</source>
         <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Incorrect format: five digits are needed, as in 123 45.</source>
+        <translation>Неверный формат: нужны пять цифр, например 123 45.</translation>
     </message>
 </context>
 <context>
@@ -2186,10 +2292,6 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Iteration: </source>
         <translation>Шаг: </translation>
-    </message>
-    <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
     </message>
     <message>
         <source>The Frequency offset value range is:
@@ -2462,10 +2564,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation>Версия компаратора: </translation>
     </message>
     <message>
-        <source>Outher Comparator version: </source>
-        <translation>Версия внешнего компаратора: </translation>
-    </message>
-    <message>
         <source>PLIS CPU version: </source>
         <translation>Версия ПЛИС процессора: </translation>
     </message>
@@ -2490,6 +2588,10 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
         <translation>Вопросы о приборе и программе: обратитесь в службу поддержки изготовителя (Справка &gt; Поддержка).</translation>
+    </message>
+    <message>
+        <source>Outer comparator version: </source>
+        <translation>Версия внешнего компаратора: </translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>no new digest could be made</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter a user name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong user name or password. Attempts left: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLockoutMessageBox</name>

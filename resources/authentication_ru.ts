@@ -30,6 +30,14 @@
         <source>no new digest could be made</source>
         <translation>не удалось вычислить новую свёртку</translation>
     </message>
+    <message>
+        <source>Enter a user name.</source>
+        <translation>Введите имя пользователя.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password. Attempts left: %1</source>
+        <translation>Неверное имя пользователя или пароль. Осталось попыток: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLockoutMessageBox</name>

@@ -295,6 +295,8 @@ private slots:
         QStringList bars;
         QList<bool> open;
         QStringList fields;
+        QStringList messages;
+        bool loginDisabled = false;
         const ModalRun first = runLogin(*auth, [&](LoginDialog *d) {
             bars << cells(d);
             for (int i = 0; i < 3; ++i) {
@@ -302,15 +304,23 @@ private slots:
                 bars << cells(d);
                 open << d->isVisible();
                 fields << d->userName() + QLatin1Char('|') + d->password();
+                messages << d->message();
                 m_now = m_now.addSecs(10);   // the operator takes a while
             }
+            // Locked out, the dialog says so until the operator closes it.
+            loginDisabled = !d->findChild<QPushButton *>(QStringLiteral("login_pBtn"))->isEnabled();
+            d->close();
         });
         m_now = m_now.addSecs(-10);   // back to the third failure
         QCOMPARE(first.result, 0);
         QVERIFY(first.closedByStep);
         QCOMPARE(bars, QStringList({"GGG", "GGW", "GWW", "WWW"}));
-        QCOMPARE(open, QList<bool>({true, true, false}));
+        QCOMPARE(open, QList<bool>({true, true, true}));
         QCOMPARE(fields, QStringList({"|", "|", "|"}));
+        QCOMPARE(messages, QStringList({"Wrong user name or password. Attempts left: 2",
+                                        "Wrong user name or password. Attempts left: 1",
+                                        "Three wrong passwords: login locked for 30 min 0 s"}));
+        QVERIFY(loginDisabled);
         QCOMPARE(auth->failedAttempts(), 3);
 
         m_now = m_now.addSecs(elapsed);
@@ -681,9 +691,12 @@ private slots:
             bar = cells(d);
             attempt(d, "alice", rightNextTime ? "alicepw" : "wrong");
             stillOpen = d->isVisible();
+            d->close();
         });
         QCOMPARE(bar, QStringLiteral("GWW"));
-        QVERIFY(!stillOpen);
+        // A good password closes the dialog; the third wrong one leaves it
+        // open, saying the lock-out.
+        QCOMPARE(stillOpen, !rightNextTime);
         if (rightNextTime) {
             QCOMPARE(second.result, 7);
             QCOMPARE(auth->failedAttempts(), 0);
@@ -702,18 +715,20 @@ private slots:
     void emptyUserNameIsNotAnAttempt()
     {
         auto auth = makeAuth();
-        QString bar, password;
+        QString bar, password, message;
         bool open = false;
         runLogin(*auth, [&](LoginDialog *d) {
             attempt(d, QString(), "alicepw");
             bar = cells(d);
             password = d->password();
             open = d->isVisible();
+            message = d->message();
             d->close();
         });
         QCOMPARE(bar, QStringLiteral("GGG"));
         QCOMPARE(password, QStringLiteral("alicepw"));
         QVERIFY(open);
+        QCOMPARE(message, QStringLiteral("Enter a user name."));
         QCOMPARE(auth->failedAttempts(), 0);
     }
 

@@ -27,8 +27,8 @@ private slots:
     void frame()
     {
         LoginDialog dialog(3);
-        QCOMPARE(dialog.minimumSize(), QSize(335, 155));
-        QCOMPARE(dialog.maximumSize(), QSize(335, 155));
+        QCOMPARE(dialog.minimumSize(), QSize(335, 185));
+        QCOMPARE(dialog.maximumSize(), QSize(335, 185));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Authentication"));
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
 
@@ -46,7 +46,7 @@ private slots:
 
         // The dialog's own background, between the check box and the bar.
         const QImage image = shown(dialog);
-        QCOMPARE(image.size(), QSize(335, 155));
+        QCOMPARE(image.size(), QSize(335, 185));
         QCOMPARE(QColor(image.pixel(150, 135)), QColor(Qt::white));
         QCOMPARE(QColor(image.pixel(2, 125)), QColor(Qt::white));
     }
@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("password") << "password_line" << QRect(0, 45, 335, 45) << "Password";
         QTest::newRow("remember me") << "rememberMe_chBox" << QRect(5, 95, 245, 25) << "Remember me";
         QTest::newRow("login") << "login_pBtn" << QRect(255, 95, 75, 25) << "Login";
-        QTest::newRow("attempts bar") << "attempts_table" << QRect(0, 149, 335, 6) << QString();
+        QTest::newRow("attempts bar") << "attempts_table" << QRect(0, 179, 335, 6) << QString();
     }
 
     void widgets()
@@ -148,12 +148,33 @@ private slots:
         QString painted;
         for (int column = 0; column < cells; ++column) {
             const int x = (2 * column + 1) * 335 / (2 * cells);
-            const QColor top(image.pixel(x, 149));
-            const QColor bottom(image.pixel(x, 154));
+            const QColor top(image.pixel(x, 179));
+            const QColor bottom(image.pixel(x, 184));
             QCOMPARE(top, bottom);
             painted += top == gray ? QLatin1Char('G') : top == QColor(Qt::white) ? QLatin1Char('W') : QLatin1Char('?');
         }
         QCOMPARE(painted, pattern);
+    }
+
+    // After the last attempt only closing is left: the fields and Login stay
+    // off, also when the check that ended it gives the dialog back.
+    void lockOutLeavesOnlyClosing()
+    {
+        LoginDialog dialog(3);
+        dialog.show();
+        dialog.showMessage("Wrong user name or password. Attempts left: 1");
+        dialog.setChecking(true);
+        QVERIFY(dialog.message().isEmpty());  // a new attempt clears the last answer
+        dialog.setChecking(false);
+        dialog.lockOut("Three wrong passwords: login locked for 30 min 0 s");
+        dialog.setChecking(false);
+        QVERIFY(dialog.isLockedOut());
+        for (const char *name : {"userName_line", "password_line", "rememberMe_chBox", "login_pBtn"})
+            QVERIFY2(!dialog.findChild<QWidget *>(name)->isEnabled(), name);
+        dialog.translate();
+        QCOMPARE(dialog.message(), QStringLiteral("Three wrong passwords: login locked for 30 min 0 s"));
+        dialog.close();
+        QVERIFY(!dialog.isVisible());
     }
 
     void loginEmitsClickButtonEnter()

@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -291,6 +292,26 @@ private slots:
         m_window->close();
         m_window.reset();
         AppPaths::setAppDirForTesting(QString());
+    }
+
+    // A misspelt text whose source is also a key the session transcript
+    // matches is corrected by the English catalogue, which the console loads
+    // in English.
+    void englishCatalogueCorrectsSpelling_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("DAC1") << "LinkMessages" << "DAC1(coarce) = " << "DAC1 (coarse) = ";
+    }
+    void englishCatalogueCorrectsSpelling()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, shown);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Quelmar_en")));
+        QCOMPARE(english.translate(qPrintable(context), qPrintable(source)), shown);
     }
 
     void windowFollowsTheLanguage_data()

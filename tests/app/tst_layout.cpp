@@ -13,18 +13,26 @@
 #include "cloginlockout.h"
 #include "connectdialog.h"
 #include "controlwindow.h"
+#include "datetimepage.h"
+#include "devicestate.h"
 #include "graphdialog.h"
 #include "helpform.h"
 #include "historydialog.h"
+#include "journalpage.h"
 #include "logindialog.h"
 #include "mainwindow.h"
+#include "offsetpage.h"
 #include "paramdialog.h"
+#include "pidpage.h"
+#include "qualificationpage.h"
 #include "serialnumber.h"
+#include "smoothpage.h"
 #include "testmaster.h"
 #include "testpaths.h"
 #include "windowplacement.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
@@ -33,11 +41,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -469,6 +479,119 @@ private slots:
         if (auto *history = qobject_cast<HistoryDialog *>(shown))
             history->cancel();
         window.close();
+    // What the control pages, the serial number and the login dialog say
+    // about an entry they refuse or an action they cannot do fits the place
+    // they say it in, in both languages. The page's number fields get the
+    // entries an operator might type wrong, key by key.
+    void refusalsFit_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Russian") << true;
+    }
+    void refusalsFit()
+    {
+        QFETCH(bool, russian);
+        QTranslator console, login;
+        QVERIFY(console.load(russian ? QStringLiteral(":/Quelmar_ru") : QStringLiteral(":/Quelmar_en")));
+        QVERIFY(login.load(russian ? QStringLiteral(":/authentication_ru.qm") : QStringLiteral(":/authentication_en.qm")));
+        QCoreApplication::installTranslator(&console);
+        QCoreApplication::installTranslator(&login);
+
+        DeviceState state;
+        PageContext context;
+        context.state = &state;
+        // The places the refusals are said in; the rest of each form is
+        // another check's.
+        const QStringList places = {"dateTime_warning_lbl", "phase_warning_lbl", "phase_lbl", "freq_warning_lbl",
+                                    "pid_warning_lbl", "qualInt_warning_lbl", "sm_warning_lbl", "jour_open_lbl",
+                                    "warning_lbl", "message_lbl"};
+        const auto concerned = [&places](const QStringList &all) {
+            QStringList faults;
+            for (const QString &fault : all) {
+                for (const QString &place : places) {
+                    if (fault.contains(QRegularExpression("\\b" + place + "\\b"))) {
+                        faults << fault;
+                        break;
+                    }
+                }
+            }
+            return faults;
+        };
+        QStringList faults;
+        const auto typeWrong = [&faults, &concerned](QWidget *page) {
+            for (QAbstractSpinBox *field : page->findChildren<QAbstractSpinBox *>()) {
+                if (!field->isEnabled() || field->isReadOnly() || !field->isVisibleTo(page))
+                    continue;
+                for (const QString &text : {QStringLiteral("5"), QStringLiteral("-99999999999999"),
+                                            QStringLiteral("12345678901234")}) {
+                    field->selectAll();
+                    QTest::keyClicks(field, text);
+                    QTest::keyClick(field, Qt::Key_Return);
+                    for (const QString &fault : concerned(layoutFaults(page)))
+                        faults << page->objectName() + ": " + text + " in " + fault;
+                }
+            }
+        };
+        const auto open = [](QWidget *page) {
+            page->show();
+            return QTest::qWaitForWindowExposed(page);
+        };
+
+        DateTimePage dateTime(context);
+        QVERIFY(open(&dateTime));
+        dateTime.findChild<QPushButton *>("changeDateTime_pBtn")->click();
+        typeWrong(&dateTime);
+        dateTime.findChild<QAbstractButton *>("enter_date_rBtn")->click();
+        typeWrong(&dateTime);
+
+        OffsetPage offset(context);
+        QVERIFY(open(&offset));
+        offset.findChild<QPushButton *>("phase_pBtn")->click();
+        typeWrong(&offset);
+        offset.findChild<QPushButton *>("phase_cancel_pBtn")->click();
+        offset.findChild<QPushButton *>("phase_pBtn")->click();
+        offset.findChild<QPushButton *>("phase_pBtn")->click();  // Apply with 0
+        faults << concerned(layoutFaults(&offset));
+        faults << concerned(withTexts<QLabel>(&offset, "freq_warning_lbl",
+                                              {translated("ControlPage", "Incorrect value!"),
+                                               translated("ControlPage", "Out of range!")}));
+
+        PidPage pid(context);
+        QVERIFY(open(&pid));
+        typeWrong(&pid);
+        QualificationPage qualification(context);
+        QVERIFY(open(&qualification));
+        typeWrong(&qualification);
+        SmoothPage smooth(context);
+        QVERIFY(open(&smooth));
+        typeWrong(&smooth);
+
+        JournalPage journal(context, m_root.path());
+        QVERIFY(open(&journal));
+        faults << withTexts<QLabel>(&journal, "jour_open_lbl",
+                                    {translated("JournalPage", "No program to show the journal is set up on this "
+                                                               "computer. The file is:\n%1")
+                                         .arg("/home/operator/quelmar/log/Journal_Korvel-TarvoM_123_45_2026_12_14.txt")});
+
+        SerialNumber serial;
+        QVERIFY(open(&serial));
+        serial.findChild<QLabel *>("warning_lbl")->show();
+        faults << concerned(layoutFaults(&serial));
+
+        LoginDialog dialog(3);
+        QVERIFY(open(&dialog));
+        faults << withTexts<QLabel>(&dialog, "message_lbl",
+                                    {translated("CAuthentication", "Wrong user name or password. Attempts left: %1").arg(2),
+                                     translated("CAuthentication", "Enter a user name."),
+                                     translated("CLockoutMessageBox", "Three wrong passwords: login locked for %1 min %2 s")
+                                         .arg(29)
+                                         .arg(59)});
+        dialog.close();
+
+        QCoreApplication::removeTranslator(&login);
+        QCoreApplication::removeTranslator(&console);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

@@ -10,10 +10,12 @@
 #include "devicestate.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <cstdlib>
 #include <ctime>
 
@@ -126,6 +128,19 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Types into a number, date or time field as the operator does: what it
+// showed selected and replaced key by key (an empty text deletes it), then
+// Enter. The field's validator sees every keystroke.
+inline void typeInto(QAbstractSpinBox *field, const QString &text)
+{
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
 
 // Dates in the tests are read in a zone with daylight-saving time, whatever
 // the machine's own zone is.

@@ -225,7 +225,9 @@ private slots:
                                                << QList<int>{COMMAND_SET_AVE_ENABLED, COMMAND_SET_AVE}
                                                << QVector<float>{1e-21f, 0, 0, 0} << "" << zeros;
         QTest::newRow("equal to the device") << true << QStringList{"1.5e-12", "0", "-2e-15", "0"} << QList<int>{}
-                                             << QVector<float>{} << "" << zeros;
+                                             << QVector<float>{}
+                                             << "The device already has these AVE values: they were not sent again."
+                                             << zeros;
         QTest::newRow("2e-9 in channel 3") << true << QStringList{"0", "0", "2e-9", "0"} << QList<int>{}
                                            << QVector<float>{}
                                            << "AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21."
@@ -278,6 +280,13 @@ private slots:
         newLine(2)->setText("-2e-12");
         emit newLine(2)->editingFinished();
         QVERIFY(warning(2)->text().isEmpty());
+        // A number the device cannot take is said as soon as it is left.
+        newLine(3)->setText("2e-9");
+        emit newLine(3)->editingFinished();
+        QCOMPARE(warning(3)->text(), QStringLiteral("Out of range!"));
+        newLine(3)->setText("1e-9");
+        emit newLine(3)->editingFinished();
+        QVERIFY(warning(3)->text().isEmpty());
 
         newLine(4)->setText("zz");
         emit newLine(4)->editingFinished();

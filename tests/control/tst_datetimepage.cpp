@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(shiftBox(i)->minimum(), -limits[i]);
         }
         QCOMPARE(child<QRadioButton>("enter_shift_rBtn")->text(),
-                 QStringLiteral("Enter a shift relative \ncomputer time"));
+                 QStringLiteral("Enter a shift from\nthe computer time"));
     }
 
     void clocks_data()
@@ -215,6 +215,7 @@ private slots:
         m_clock.local = local(computer);
         readClock(storedDays, storedSeconds); // the device clock has been read
         m_page->myShow();
+        MessageBoxCatcher boxes;
 
         child<QPushButton>("changeDateTime_pBtn")->click();
         QVERIFY(entryGroup()->isEnabled());
@@ -234,6 +235,9 @@ private slots:
         QCOMPARE(requests.size(), sent ? 1 : 0);
         if (sent)
             QCOMPARE(requests[0], qMakePair(qint32(days), qint32(seconds)));
+        // OK answers also when there is nothing to send.
+        QCOMPARE(boxes.texts(), sent ? QStringList()
+                                     : QStringList{"The device clock already shows this time: nothing was sent."});
         // The device clock is shown with the new difference (the old one
         // when nothing was sent).
         QCOMPARE(deviceShown(), deviceAt(days, seconds));
@@ -245,6 +249,91 @@ private slots:
             QCOMPARE(shifts(), QVector<int>(6, 0));
     }
 
+    // Whatever way the operator goes through the page, and however long he
+    // takes, the device gets the time meant at the moment OK is pressed.
+    // Steps: "shift y m d h mi s", "date dd.MM.yyyy HH:mm:ss", "toDate",
+    // "toShift", "tick n" (n seconds pass with the page's timer running),
+    // "wait n" (n seconds pass between two ticks of the timer).
+    void timeAtOk_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("seconds");  // the difference sent, in seconds
+        // The walk that set the device 8 s behind.
+        QTest::newRow("zero shift via the date, 8 s") << "toDate; tick 8; toShift" << 0;
+        QTest::newRow("+1 h via the date, 4 s") << "shift 0 0 0 1 0 0; toDate; tick 4; toShift" << 3600;
+        QTest::newRow("+1 h seen as a date, 4 s") << "shift 0 0 0 1 0 0; toDate; tick 4" << 3600;
+        QTest::newRow("+1 h, OK between ticks") << "shift 0 0 0 1 0 0; tick 3; wait 1" << 3600;
+        QTest::newRow("+1 h, to the date and back twice")
+            << "shift 0 0 0 1 0 0; toDate; tick 2; toShift; tick 2; toDate; tick 2; toShift; wait 1" << 3600;
+        // A date entered is reached at that moment, wherever it is seen.
+        QTest::newRow("date, 8 s") << "toDate; date 13.12.2026 11:00:00; tick 8" << 3592;
+        QTest::newRow("date seen as a shift, 8 s") << "toDate; date 13.12.2026 11:00:00; toShift; tick 8" << 3592;
+        QTest::newRow("date, back and forth, OK between ticks")
+            << "toDate; date 13.12.2026 11:00:00; toShift; tick 5; toDate; tick 2; wait 1" << 3592;
+        // The shift typed after the date is the entry.
+        QTest::newRow("date, then a shift") << "toDate; date 13.12.2026 11:00:00; toShift; shift 0 0 0 0 5 0; tick 9"
+                                            << 300;
+        QTest::newRow("shift, then a date") << "shift 0 0 0 1 0 0; toDate; date 13.12.2026 10:30:00; wait 6" << 1794;
+    }
+    void timeAtOk()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, seconds);
+        readClock(-1, 0);  // a day behind: every entry here is a change
+        m_page->myShow();
+        MessageBoxCatcher boxes;
+        child<QPushButton>("changeDateTime_pBtn")->click();
+        const auto pass = [this](int n, bool ticks) {
+            for (int i = 0; i < n; ++i) {
+                m_clock.local = m_clock.local.addSecs(1);
+                if (ticks)
+                    m_page->setCurrentTime();
+            }
+        };
+        for (const QString &step : steps.split(QStringLiteral("; "))) {
+            const QStringList words = step.split(' ');
+            if (words[0] == QLatin1String("shift")) {
+                QVector<int> values;
+                for (int i = 1; i <= 6; ++i)
+                    values << words[i].toInt();
+                enterShift(values);
+            } else if (words[0] == QLatin1String("date")) {
+                enterDate(words[1] + ' ' + words[2]);
+            } else if (words[0] == QLatin1String("toDate")) {
+                child<QRadioButton>("enter_date_rBtn")->click();
+            } else if (words[0] == QLatin1String("toShift")) {
+                child<QRadioButton>("enter_shift_rBtn")->click();
+            } else {
+                pass(words[1].toInt(), words[0] == QLatin1String("tick"));
+            }
+        }
+        okButton()->click();
+        const QVector<QPair<qint32, qint32>> requests = sent();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(qint64(requests[0].first) * 86400 + requests[0].second, qint64(seconds));
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    // What the date and time fields cannot take is said on the page, and OK
+    // sends nothing until the entry is one they show.
+    void refusedEntry()
+    {
+        readClock(0, 0);
+        m_page->myShow();
+        child<QPushButton>("changeDateTime_pBtn")->click();
+        MessageBoxCatcher boxes;
+        typeInto(shiftBox(3), "99");
+        QCOMPARE(child<QLabel>("dateTime_warning_lbl")->text(), QStringLiteral("The shift in hours can be from -23 to 23."));
+        okButton()->click();
+        QVERIFY(sent().isEmpty());
+        QCOMPARE(boxes.texts(),
+                 QStringList{"The shift in hours can be from -23 to 23: correct the entry. Nothing was sent."});
+        typeInto(shiftBox(3), "2");
+        QVERIFY(child<QLabel>("dateTime_warning_lbl")->text().isEmpty());
+        okButton()->click();
+        QCOMPARE(sent(), (QVector<QPair<qint32, qint32>>{{0, 7200}}));
+    }
+
     void shiftToDateAndBack_data()
     {
         QTest::addColumn<QString>("computer");
@@ -254,7 +343,7 @@ private slots:
         QTest::newRow("+1 hour") << "13.12.2026 10:00:00" << QVector<int>{0, 0, 0, 1, 0, 0} << "13.12.2026 11:00:00"
                                  << QVector<int>{0, 0, 0, 1, 0, 0};
         QTest::newRow("+1 hour over midnight") << "31.12.2025 23:30:00" << QVector<int>{0, 0, 0, 1, 0, 0}
-                                               << "01.01.2026 00:30:00" << QVector<int>{1, -11, -30, -23, 0, 0};
+                                               << "01.01.2026 00:30:00" << QVector<int>{0, 0, 0, 1, 0, 0};
         QTest::newRow("to the month's end") << "31.01.2025 10:00:00" << QVector<int>{0, 1, 0, 0, 0, 0}
                                             << "28.02.2025 10:00:00" << QVector<int>{0, 1, 0, 0, 0, 0};
     }

@@ -104,7 +104,13 @@ private slots:
         QCOMPARE(warning()->text(), QStringLiteral("Incorrect value!"));
         pressOk();
         QVERIFY(m_bench->sent.isEmpty());
-        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{"Incorrect value: nothing was sent."});
+        type("5e-8");
+        QCOMPARE(warning()->text(), QStringLiteral("Out of range!"));
+        type("");
+        pressOk();
+        QVERIFY(m_bench->sent.isEmpty());
+        QCOMPARE(boxes.texts().last(), QStringLiteral("No value entered: nothing was sent."));
         type("1,0e-12");
         QVERIFY(warning()->text().isEmpty());
     }

@@ -25,6 +25,7 @@ class TestJournalCommand : public QObject
     QStringList m_questions;
     bool m_answerYes = true;
     QList<QUrl> m_opened;
+    bool m_viewer = true;  // a viewer opens what Open asks for
 
     template <typename T>
     T *child(const QString &name) const
@@ -64,6 +65,7 @@ private slots:
         m_questions.clear();
         m_answerYes = true;
         m_opened.clear();
+        m_viewer = true;
         m_page = new JournalPage(m_bench->context(), m_linkFolder);
         connect(m_page, &JournalPage::journalFolderUsed, this, [this](const QString &folder) {
             m_linkFolder = folder;
@@ -72,7 +74,10 @@ private slots:
             m_questions << text;
             return m_answerYes;
         });
-        m_page->setFileOpener([this](const QUrl &url) { m_opened << url; });
+        m_page->setFileOpener([this](const QUrl &url) {
+            m_opened << url;
+            return m_viewer;
+        });
         m_page->show();
     }
     void cleanup()
@@ -97,9 +102,19 @@ private slots:
         QVERIFY(idle());
     }
 
-    void emptyFieldDoesNothing()
+    // Download with no folder given sends nothing and says why.
+    void emptyFieldSaysSo_data()
     {
-        download(QString());
+        QTest::addColumn<QString>("field");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "  ";
+    }
+    void emptyFieldSaysSo()
+    {
+        QFETCH(QString, field);
+        MessageBoxCatcher boxes;
+        download(field);
+        QCOMPARE(boxes.texts(), QStringList{"Give the folder for the journal file: nothing was downloaded."});
         QVERIFY(sent().isEmpty());
         QVERIFY(m_questions.isEmpty());
         QCOMPARE(m_linkFolder, QStringLiteral("/nowhere/log"));
@@ -223,6 +238,30 @@ private slots:
         m_page->setNumberOfReadyRec(2);
         button("jour_openFile_pBtn")->click();
         QCOMPARE(m_opened, QList<QUrl>{QUrl("file:///tmp/journals/second.txt")});
+        QCOMPARE(result()->text(), QStringLiteral("Successfully loaded!"));
+    }
+
+    // With no viewer on the computer Open says so, and where the file is.
+    void openWithoutAViewerSaysWhere()
+    {
+        QTemporaryDir root;
+        download(root.path());
+        m_page->setNumberOfJournalRec(1);
+        m_page->historyFileIsReady("/tmp/journals/history.txt");
+        m_page->setNumberOfReadyRec(1);
+        m_viewer = false;
+        button("jour_openFile_pBtn")->click();
+        QCOMPARE(m_opened.size(), 1);
+        auto *said = m_page->findChild<QLabel *>("jour_open_lbl");
+        QVERIFY(said->isVisible());
+        QCOMPARE(said->text(), QStringLiteral("No program to show the journal is set up on this computer. The file is:\n"
+                                              "/tmp/journals/history.txt"));
+        QCOMPARE(said->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+        // The download's result stays as it was.
+        QCOMPARE(result()->text(), QStringLiteral("Successfully loaded!"));
+        // A new download or showing the page again starts without it.
+        m_page->myShow();
+        QVERIFY(said->isHidden());
     }
 
     // Clearing erases the device's journal: only after a Yes.

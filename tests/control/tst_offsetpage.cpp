@@ -155,7 +155,7 @@ private slots:
         // The unit cannot change between the explanation and OK.
         QVERIFY(!unitBox()->isEnabled());
         QVERIFY(phaseLabel()->isVisible());
-        QCOMPARE(phaseLabel()->text(), QStringLiteral("Frequency will be shifted on: \n") + shiftLines);
+        QCOMPARE(phaseLabel()->text(), QStringLiteral("Frequency will be shifted by: \n") + shiftLines);
         QVERIFY(ok("phase_btnBox")->isEnabled());
         // The button makes room for the explanation.
         const int labelColumn = child<QLabel>("phase_newOffset_label")->x();
@@ -180,6 +180,9 @@ private slots:
         explainPhase(0, 1);
         QVERIFY(!ok("phase_btnBox")->isEnabled());
         QVERIFY(phaseLabel()->isHidden());
+        // The page says what Apply did.
+        QCOMPARE(child<QLabel>("phase_warning_lbl")->text(),
+                 QStringLiteral("A step of 0 changes nothing: the correction is cancelled, nothing will be sent."));
         QCOMPARE(phaseButton()->text(), QStringLiteral("Change"));
         QVERIFY(phaseBox()->isReadOnly());
         QVERIFY(requests().isEmpty());
@@ -234,7 +237,11 @@ private slots:
         QTest::newRow("freq -1e-18") << "freq" << "-1e-18" << true << -1.0e-18 << "";
         QTest::newRow("freq 5e-19") << "freq" << "5e-19" << false << 0.0 << kFrequencyRange;
         QTest::newRow("freq -5e-19") << "freq" << "-5e-19" << false << 0.0 << kFrequencyRange;
-        QTest::newRow("freq letters") << "freq" << "1e-1x" << false << 0.0 << "";
+        QTest::newRow("freq letters") << "freq" << "1e-1x" << false << 0.0 << "Incorrect value: nothing was sent.";
+        QTest::newRow("freq empty") << "freq" << "" << false << 0.0 << "No value entered: nothing was sent.";
+        QTest::newRow("freq blank") << "freq" << "  " << false << 0.0 << "No value entered: nothing was sent.";
+        QTest::newRow("drift empty") << "drift" << "" << false << 0.0 << "No value entered: nothing was sent.";
+        QTest::newRow("drift letters") << "drift" << "e-12" << false << 0.0 << "Incorrect value: nothing was sent.";
         QTest::newRow("drift 1e-11") << "drift" << "1e-11" << false << 0.0 << kDriftRange;
         QTest::newRow("drift 8,64e-12") << "drift" << "8,64e-12" << true << 8.64e-12 << "";
         QTest::newRow("drift -8.64e-12") << "drift" << "-8.64e-12" << true << -8.64e-12 << "";
@@ -317,6 +324,10 @@ private slots:
         QTest::newRow("freq letters") << "freq" << "abc" << "Incorrect value!";
         QTest::newRow("drift letters") << "drift" << "1e-12z" << "Incorrect value!";
         QTest::newRow("drift point") << "drift" << "-2.5e-13" << "";
+        // A number out of range is said as soon as the field is left.
+        QTest::newRow("freq too large") << "freq" << "2e-8" << "Out of range!";
+        QTest::newRow("freq below the step") << "freq" << "-5e-19" << "Out of range!";
+        QTest::newRow("drift too large") << "drift" << "1e-11" << "Out of range!";
     }
     void entryCheck()
     {
@@ -333,6 +344,28 @@ private slots:
         type(entry, "");
         QCOMPARE(label->text(), warning);
         QCOMPARE(label->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+    }
+
+    // A phase step typed beyond what the box takes is said on the tab, and
+    // Apply explains nothing until the operator gives one it takes.
+    void phaseRefusedEntry()
+    {
+        child<QTabWidget>("tabWidget")->setCurrentIndex(0);
+        phaseButton()->click();
+        MessageBoxCatcher boxes;
+        typeInto(phaseBox(), "12345678901");
+        QCOMPARE(child<QLabel>("phase_warning_lbl")->text(),
+                 QStringLiteral("New offset can be from -1000000000 to 1000000000."));
+        phaseButton()->click();
+        QCOMPARE(boxes.texts(), QStringList{"New offset can be from -1000000000 to 1000000000: correct the entry. "
+                                            "Nothing was sent."});
+        QVERIFY(!ok("phase_btnBox")->isEnabled());
+        QCOMPARE(phaseButton()->text(), QStringLiteral("Apply"));
+        typeInto(phaseBox(), "7");
+        QVERIFY(child<QLabel>("phase_warning_lbl")->text().isEmpty());
+        phaseButton()->click();
+        QVERIFY(ok("phase_btnBox")->isEnabled());
+        QVERIFY(requests().isEmpty());
     }
 
     void entryCancel()

@@ -1,22 +1,27 @@
-// The qualification, AVE and PID pages used as an operator would, with the
-// console connected to the simulator: the device's state changes.
+// The qualification, AVE, PID and date and time pages used as an operator
+// would, with the console connected to the simulator: the device's state
+// changes as meant, and not at all for an entry a field refused.
 
 #include "avepage.h"
 #include "commands.h"
 #include "devicelink.h"
 #include "consoleonsimulator.h"
+#include "controltesthelpers.h"
+#include "datetimepage.h"
 #include "pidpage.h"
 #include "qualificationpage.h"
 #include "smoothpage.h"
 #include "controlwindow.h"
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,6 +110,47 @@ private slots:
         QCOMPARE(float(state().value("pid").toObject().value("i").toDouble()), 0.1f);
         // Command 22 follows and the page shows what the device now holds.
         QTRY_COMPARE_WITH_TIMEOUT(page->findChild<QLineEdit *>("proportion_current_line")->text(), QStringLiteral("0.5"), 5000);
+    }
+
+    // A factor the box refused (999 is beyond 2) is said, and nothing goes
+    // to the device: no "applied" line for a value the operator did not give.
+    void refusedPidFactorReachesNothing()
+    {
+        auto *page = control()->findChild<PidPage *>();
+        control()->myShow_PID();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->findChild<QLineEdit *>("proportion_current_line")->text().isEmpty(), 5000);
+        const QJsonObject before = state().value("pid").toObject();
+        auto *pane = m_window->findChild<QPlainTextEdit *>("plainTextEdit");
+        const int applied = pane->toPlainText().count("Set new PID factors command was successfully applied");
+        page->findChild<QDoubleSpinBox *>("integral_new_dSpinBox")->setValue(0.2);
+        page->findChild<QDoubleSpinBox *>("diff_new_dSpinBox")->setValue(0.0);
+        typeInto(page->findChild<QDoubleSpinBox *>("proportion_new_dSpinBox"), "999");
+        QVERIFY(!page->findChild<QLabel *>("pid_warning_lbl")->text().isEmpty());
+        MessageBoxCatcher boxes;
+        page->findChild<QPushButton *>("ok_pBtn")->click();
+        QCOMPARE(boxes.texts().size(), 1);
+        QTest::qWait(1500);  // the link's next cycles: nothing for the page
+        QCOMPARE(state().value("pid").toObject(), before);
+        QCOMPARE(pane->toPlainText().count("Set new PID factors command was successfully applied"), applied);
+    }
+
+    // A shift looked at as a date for a while, then OK from the shift view:
+    // the device runs the shift ahead of the computer clock, not the shift
+    // less the seconds spent looking.
+    void deviceClockSetAsMeant()
+    {
+        control()->myShow_dateTime();
+        auto *page = control()->findChild<DateTimePage *>();
+        QVERIFY(page);
+        page->findChild<QPushButton *>("updateCurDateTime_pBtn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QDateTimeEdit *>("curDateTimeOnDevice_dTEdit")->isEnabled(), 5000);
+        page->findChild<QPushButton *>("changeDateTime_pBtn")->click();
+        page->findChild<QSpinBox *>("shift_hours_sBox")->setValue(1);
+        page->findChild<QRadioButton *>("enter_date_rBtn")->click();
+        QTest::qWait(2500);  // the operator reads the date, with the page's clock running
+        page->findChild<QRadioButton *>("enter_shift_rBtn")->click();
+        page->findChild<QDialogButtonBox *>("dateTime_btnBox")->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(state().value("clockOffset").toInt() - 3600) <= 1, 5000);
     }
 
     void smoothCorrectionRunsToTheEnd()

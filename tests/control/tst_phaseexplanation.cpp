@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<PhaseUnit>("unit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("seconds");
-        const QString head = QStringLiteral("Frequency will be shifted on: \n");
+        const QString head = QStringLiteral("Frequency will be shifted by: \n");
         const PhaseUnit ns = PhaseUnit::Nanoseconds;
         const PhaseUnit ps = PhaseUnit::Picoseconds;
         QTest::newRow("5 ns") << 5 << ns << head + "1e-9 during 5 s!" << 5;

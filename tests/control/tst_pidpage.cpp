@@ -5,6 +5,7 @@
 #include "pidpage.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -133,7 +134,48 @@ private slots:
         this->boxes()[0]->interpretText();
         click("ok_pBtn");
         QVERIFY(m_bench->sent.isEmpty());
-        QCOMPARE(boxes.texts(), QStringList({"Every PID factor needs a value: nothing was sent.", "Every PID factor needs a value: nothing was sent."}));
+        QCOMPARE(boxes.texts(), QStringList({"Proportional PID factor needs a value: nothing was sent.",
+                                             "Integral PID factor needs a value: nothing was sent."}));
+    }
+
+    // A factor the box cannot take (999 is beyond 2) is said on the page as
+    // it is typed, and OK sends nothing rather than the value the box kept.
+    void refusedFactorIsSaidAndNotSent_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("999") << 0 << "999" << "Proportional PID factor can be from 0.00 to 2.00."
+                             << "Proportional PID factor can be from 0.00 to 2.00: correct the entry. Nothing was sent.";
+        QTest::newRow("2.5") << 2 << "2.5" << "Derivative PID factor can be from 0.00 to 2.00."
+                             << "Derivative PID factor can be from 0.00 to 2.00: correct the entry. Nothing was sent.";
+        // Left empty, the box puts its last value back.
+        QTest::newRow("emptied") << 1 << "" << "Integral PID factor can be from 0.00 to 2.00: an empty field was not taken."
+                                 << "Integral PID factor can be from 0.00 to 2.00: correct the entry. Nothing was sent.";
+    }
+    void refusedFactorIsSaidAndNotSent()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        QFETCH(QString, message);
+        deviceFactors(0.2f, 0.2f, 0.0f);
+        m_page->show();
+        enter(0.5, 0.1, 0.2);
+        m_bench->sent.clear();
+        MessageBoxCatcher boxes;
+        typeInto(this->boxes()[field], typed);
+        QCOMPARE(m_page->findChild<QLabel *>("pid_warning_lbl")->text(), warning);
+        click("ok_pBtn");
+        QVERIFY(sent().isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{message});
+        // Typed again within the range, the factor goes out as shown.
+        typeInto(this->boxes()[field], "1.5");
+        QVERIFY(m_page->findChild<QLabel *>("pid_warning_lbl")->text().isEmpty());
+        click("ok_pBtn");
+        QCOMPARE(sent().size(), 2);
+        QCOMPARE(sent()[0].second[field], 1.5f);
     }
 
     // The boxes start without the device's factors: OK sends nothing and

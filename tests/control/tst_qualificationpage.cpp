@@ -5,6 +5,7 @@
 #include "qualificationpage.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -35,13 +36,13 @@ class TestQualIntervalCommand : public QObject
         return m_page->findChild<QSpinBox *>(QStringLiteral("qualInt_chan%1_sBox").arg(channel));
     }
     QVector<int> shown() const { return {box(1)->value(), box(2)->value(), box(3)->value(), box(4)->value()}; }
+    // Typed key by key, as the operator does.
     void enter(const QVector<int> &values)
     {
-        for (int i = 0; i < 4; ++i) {
-            box(i + 1)->findChild<QLineEdit *>()->setText(QString::number(values[i]));
-            box(i + 1)->interpretText();
-        }
+        for (int i = 0; i < 4; ++i)
+            typeInto(box(i + 1), QString::number(values[i]));
     }
+    QString warning() const { return m_page->findChild<QLabel *>("qualInt_warning_lbl")->text(); }
     void pressOk()
     {
         m_page->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
@@ -75,24 +76,54 @@ private slots:
     void send_data()
     {
         QTest::addColumn<QVector<int>>("typed");
-        QTest::addColumn<QVector<int>>("sent");
-        QTest::newRow("in range") << QVector<int>{601, 1200, 3600, 7200} << QVector<int>{601, 1200, 3600, 7200};
-        QTest::newRow("largest") << QVector<int>{32767, 600, 600, 600} << QVector<int>{32767, 600, 600, 600};
-        // Beyond the 16-bit field: the box keeps its last good value.
-        QTest::newRow("beyond 32767") << QVector<int>{32768, 86400, 40000, 700}
-                                      << QVector<int>{600, 600, 600, 700};
-        QTest::newRow("below 600") << QVector<int>{599, 600, 600, 600} << QVector<int>{600, 600, 600, 600};
+        QTest::addColumn<QVector<int>>("sent");  // none: nothing goes out
+        QTest::addColumn<QString>("warning");    // said on the page as it is typed (the last refusal)
+        QTest::addColumn<QString>("first");      // the field OK names
+        QTest::newRow("in range") << QVector<int>{601, 1200, 3600, 7200} << QVector<int>{601, 1200, 3600, 7200} << "" << "";
+        QTest::newRow("largest") << QVector<int>{32767, 600, 600, 600} << QVector<int>{32767, 600, 600, 600} << "" << "";
+        // Beyond the 16-bit field the box refuses the last digit: the value
+        // it shows is not the one typed, so OK sends nothing.
+        QTest::newRow("beyond 32767") << QVector<int>{32768, 86400, 40000, 700} << QVector<int>{}
+                                      << "Channel 3 can be from 600 to 32767." << "Channel 1";
+        QTest::newRow("beyond 32767 in channel 4") << QVector<int>{700, 700, 700, 40000} << QVector<int>{}
+                                                   << "Channel 4 can be from 600 to 32767." << "Channel 4";
+        // Below the least the box puts its last value back when it is left.
+        QTest::newRow("below 600") << QVector<int>{599, 600, 600, 600} << QVector<int>{}
+                                   << "Channel 1 can be from 600 to 32767: \"599\" was not taken." << "Channel 1";
     }
     void send()
     {
         QFETCH(QVector<int>, typed);
         QFETCH(QVector<int>, sent);
+        QFETCH(QString, warning);
+        QFETCH(QString, first);
+        m_page->show();
+        MessageBoxCatcher boxes;
         enter(typed);
+        QCOMPARE(this->warning(), warning);
         pressOk();
         const QList<QVector<int>> requests = this->sent();
+        if (sent.isEmpty()) {
+            QVERIFY(requests.isEmpty());
+            QCOMPARE(boxes.texts(), QStringList{first + " can be from 600 to 32767: correct the entry. Nothing was sent."});
+            return;
+        }
         QCOMPARE(requests, QList<QVector<int>>{sent});
-        for (int value : requests.first())
-            QVERIFY(value >= 600 && value <= 32767);
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    // A refused entry corrected by the operator is taken, and its warning goes.
+    void correctedEntryIsSent()
+    {
+        m_page->show();
+        MessageBoxCatcher boxes;
+        typeInto(box(2), "99999");
+        QVERIFY(!warning().isEmpty());
+        typeInto(box(2), "9999");
+        QVERIFY(warning().isEmpty());
+        pressOk();
+        QCOMPARE(this->sent(), (QList<QVector<int>>{{600, 9999, 600, 600}}));
+        QVERIFY(boxes.boxes.isEmpty());
     }
 
     void cancelRestoresTheLastSent()

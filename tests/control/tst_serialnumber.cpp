@@ -101,7 +101,7 @@ private slots:
         QVERIFY(!SerialNumber::isComplete(d.line->text()));
         d.button->click();
         QVERIFY(!d.warning->isHidden());
-        QCOMPARE(d.warning->text(), QStringLiteral("Incorrect format!"));
+        QCOMPARE(d.warning->text(), QStringLiteral("Incorrect format: five digits are needed, as in 123 45."));
         QVERIFY(d.window.isEditing());
         QCOMPARE(d.button->text(), QStringLiteral("Set"));
         QCOMPARE(d.sent.size(), 0);

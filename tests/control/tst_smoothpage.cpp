@@ -176,13 +176,18 @@ private slots:
 
     void unreadableOffset()
     {
+        m_page->show();
         MessageBoxCatcher boxes;
         newOffset()->setText("3e-1q");
         emit newOffset()->editingFinished();
         QCOMPARE(child<QLabel>("sm_freq_warning_lbl")->text(), QStringLiteral("Incorrect value!"));
         button("sm_apply_pBtn")->click();
         QVERIFY(!button("ok_pBtn")->isEnabled());
-        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{"Incorrect value: nothing was sent."});
+        newOffset()->setText("");
+        button("sm_apply_pBtn")->click();
+        QVERIFY(!button("ok_pBtn")->isEnabled());
+        QCOMPARE(boxes.texts().last(), QStringLiteral("No value entered: nothing was sent."));
         newOffset()->setText("3e-12");
         emit newOffset()->editingFinished();
         QVERIFY(child<QLabel>("sm_freq_warning_lbl")->text().isEmpty());
@@ -215,6 +220,44 @@ private slots:
         QVERIFY(!button("ok_pBtn")->isEnabled());
         button("sm_apply_pBtn")->click();
         QVERIFY(button("ok_pBtn")->isEnabled());
+    }
+
+    // A number the plan's boxes cannot take is said on the page; neither
+    // Apply nor OK goes on with the value the box kept instead.
+    void refusedPlanNumber_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("interval below 10")
+            << "sm_timeInterval_sBox" << "5"
+            << "Interval between corrections (s) can be from 10 to 1000000: \"5\" was not taken."
+            << "Interval between corrections (s) can be from 10 to 1000000: correct the entry. Nothing was sent.";
+        QTest::newRow("corrections beyond")
+            << "sm_numOfControls_sBox" << "10000000" << "Number of corrections can be from 1 to 1000000."
+            << "Number of corrections can be from 1 to 1000000: correct the entry. Nothing was sent.";
+    }
+    void refusedPlanNumber()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, warning);
+        QFETCH(QString, message);
+        m_page->show();
+        plan("3e-12", 3);
+        QVERIFY(button("ok_pBtn")->isEnabled());
+        MessageBoxCatcher boxes;
+        typeInto(child<QSpinBox>(box), typed);
+        QCOMPARE(child<QLabel>("sm_warning_lbl")->text(), warning);
+        button("ok_pBtn")->click();
+        QVERIFY(sent().isEmpty());
+        button("sm_apply_pBtn")->click();
+        QVERIFY(sent().isEmpty());
+        // Apply makes no plan of it: the page keeps OK off.
+        QVERIFY(!button("ok_pBtn")->isEnabled());
+        QVERIFY(!boxes.texts().isEmpty());
+        QCOMPARE(boxes.texts().last(), message);
     }
 
     void startARun()

@@ -217,7 +217,7 @@ void TestDeviceCommands::againstTheSimulator_data()
     QTest::newRow("7 1PPS synchronisation")
         << plain(7) << QByteArray(R"({"pps": {"status": 0, "delay": 1234, "external": true}})") << kNoSetup
         << QStringList{"310"} << QJsonObject{{"pps/delay", 0}}
-        << QStringList{"debug black: Syncronization is finished, delay is 12340 ns"} << QStringList{} << kNoCheck;
+        << QStringList{"debug black: Synchronization is finished, delay is 12340 ns"} << QStringList{} << kNoCheck;
     QTest::newRow("8 1PPS delay")
         << plain(8) << QByteArray(R"({"pps": {"status": 0, "delay": 4321, "external": true}})")
         << LinkSetup([](LinkBench &b) { b.link().setDebugLevel(1); }) << QStringList{"P30"}

@@ -35,16 +35,16 @@ void TestTimeCommands::ppsSynchronisation_data()
 
     const QString missing = QStringLiteral("debug red: External 1PPS is not available!");
     QTest::newRow("finished") << 0 << 1234 << true
-                              << QStringList{"debug black: Syncronization is finished, delay is 12340 ns"};
+                              << QStringList{"debug black: Synchronization is finished, delay is 12340 ns"};
     QTest::newRow("finished, but no external 1PPS")
-        << 0 << 5 << false << QStringList{"debug black: Syncronization is finished, delay is 50 ns", missing};
-    QTest::newRow("failed") << 1 << 1234 << true << QStringList{"debug red: Syncronization failed!"};
+        << 0 << 5 << false << QStringList{"debug black: Synchronization is finished, delay is 50 ns", missing};
+    QTest::newRow("failed") << 1 << 1234 << true << QStringList{"debug red: Synchronization failed!"};
     QTest::newRow("failed, no external 1PPS")
-        << 1 << 0 << false << QStringList{"debug red: Syncronization failed!", missing};
+        << 1 << 0 << false << QStringList{"debug red: Synchronization failed!", missing};
     QTest::newRow("other status: nothing") << 2 << 1234 << true << QStringList{};
     QTest::newRow("other status, no external 1PPS") << 2 << 1234 << false << QStringList{missing};
     QTest::newRow("a second's delay") << 0 << 99999999 << true
-                                      << QStringList{"debug black: Syncronization is finished, delay is 999999990 ns"};
+                                      << QStringList{"debug black: Synchronization is finished, delay is 999999990 ns"};
 }
 
 void TestTimeCommands::ppsSynchronisation()

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -756,6 +757,20 @@ private slots:
         QCOMPARE(f.dialog.saveDirectory(which), f.dir.filePath("chosen"));
         const auto other = which == graphDialog::RfdPlot ? graphDialog::TemperaturePlot : graphDialog::RfdPlot;
         QCOMPARE(f.dialog.saveDirectory(other), QDir::currentPath());
+        QCOMPARE(QToolTip::text(), "The image was saved to " + target);
+    }
+
+    // A file that cannot be written is said over the plot, with the reason.
+    void unwritableSaveIsSaid()
+    {
+        Fixture f;
+        f.dialog.show();
+        const QString target = f.dir.filePath("missing/folder/plot.png");
+        f.dialog.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return target; });
+        f.dialog.onSaveGraph();
+        QVERIFY(!QFile::exists(target));
+        QVERIFY2(QToolTip::text().startsWith("The image could not be saved to " + target + ": "),
+                 qPrintable(QToolTip::text()));
     }
 
     void cancelledSaveWritesNothing()
@@ -807,6 +822,8 @@ private slots:
         QCOMPARE(copied.size(), f.plot(which)->size());
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
                  f.plot(which)->toPixmap(0, 0, 1.0).toImage().convertToFormat(QImage::Format_RGB32));
+        // The copy is confirmed over the plot.
+        QCOMPARE(QToolTip::text(), QStringLiteral("The plot was copied to the clipboard."));
     }
 
     // The print rendering draws the plot on an A4 page.

@@ -164,7 +164,7 @@ private slots:
         f.show();
         QCOMPARE(f.dialog.data().size(), std::size_t(20));
         QCOMPARE(f.dialog.data().gapCount(), std::size_t(1));
-        QVERIFY2(f.dialog.statusText().startsWith("20 samples, 1 gaps, from 2 files"), qPrintable(f.dialog.statusText()));
+        QVERIFY2(f.dialog.statusText().startsWith("Samples: 20, gaps: 1, files: 2;"), qPrintable(f.dialog.statusText()));
         for (int i = 0; i < 8; ++i) {
             const QCPGraph *graph = f.plot("widgetPlot")->graph(i);
             QCOMPARE(graph->dataCount(), 21);

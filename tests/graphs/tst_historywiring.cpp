@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(history->data().size(), std::size_t(8));
         QCOMPARE(history->data().gapCount(), std::size_t(1));
         QCOMPARE(history->data().segments.front().size(), std::size_t(4));
-        QVERIFY2(history->statusText().startsWith("8 samples, 1 gaps"), qPrintable(history->statusText()));
+        QVERIFY2(history->statusText().startsWith("Samples: 8, gaps: 1,"), qPrintable(history->statusText()));
         auto *plot = history->findChild<QCustomPlot *>("widgetPlot");
         QCOMPARE(gapsIn(plot->graph(0)), 1);
         QCOMPARE(gapsIn(history->findChild<QCustomPlot *>("widgetPlot_t")->graph(0)), 1);

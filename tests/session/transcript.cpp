@@ -25,8 +25,10 @@ const QString kAdjStateRead = QStringLiteral("PA0");
 constexpr double kGraphPeriodS = 5;
 
 // The device link's lines about every DAC read (DEBUG_LEVEL above 0), in
-// English and Russian: as periodic as the reads, so counted the same way.
-const QStringList kDacLines = {QStringLiteral("DAC1(coarce) = "), QStringLiteral("ЦАП1 (грубо) = ")};
+// English (as the source wrote it, and as the English catalogue spells it)
+// and Russian: as periodic as the reads, so counted the same way.
+const QStringList kDacLines = {QStringLiteral("DAC1(coarce) = "), QStringLiteral("DAC1 (coarse) = "),
+                               QStringLiteral("ЦАП1 (грубо) = ")};
 const QStringList kDac2Lines = {QStringLiteral("DAC2(fine) = "), QStringLiteral("ЦАП2 (точно) = ")};
 
 QString yesOr(bool ok, const QString &details)
