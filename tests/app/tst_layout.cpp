@@ -479,6 +479,8 @@ private slots:
         if (auto *history = qobject_cast<HistoryDialog *>(shown))
             history->cancel();
         window.close();
+    }
+
     // What the control pages, the serial number and the login dialog say
     // about an entry they refuse or an action they cannot do fits the place
     // they say it in, in both languages. The page's number fields get the
