@@ -13,7 +13,7 @@ void Console::show()
 
 void Console::close()
 {
-    m_window->close();
+    m_window->closeWithoutQuestions();
 }
 
 QWidget *Console::mainWindow() const

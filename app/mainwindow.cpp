@@ -4,6 +4,7 @@
 #include "aboutdialog.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
+#include "channelnames.h"
 #include "connectdialog.h"
 #include "controlfamily.h"
 #include "devicelink.h"
@@ -20,6 +21,7 @@
 #include "station.h"
 #include "statusdisplay.h"
 #include "testmaster.h"
+#include "testmasterbar.h"
 #include "testmasterfamily.h"
 #include "version.h"
 
@@ -71,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     // 9. The station core with the device link in its own thread; 8. colours
     // and channel fields.
     createStation();
+    publishChannelNames();
     createStatusDisplay();
     if (m_config.ControlAvailable == 0)
         ui->pushButtonControl->setEnabled(false);
@@ -290,9 +293,10 @@ void MainWindow::createWindowFamilies()
     m_graphs = new GraphFamily(context, ui->actionGraph);
     m_history = new HistoryFamily(context, AppPaths::dataDir(), ui->actionHistory);
 
-    m_testMaster = new TestMasterFamily(context, channelNames(), ui->actionTestMaster);
+    m_testMaster = new TestMasterFamily(context, ui->actionTestMaster);
     connect(m_testMaster, &TestMasterFamily::runningChanged, this, &MainWindow::testMasterStatChanged);
     connect(m_testMaster, &TestMasterFamily::messageLine, this, &MainWindow::on_debugInfo);
+    createTestMasterBar();
 
     m_help = new HelpFamily(context);
     connect(m_help, &HelpFamily::messageLine, this, &MainWindow::on_debugInfo);
@@ -351,7 +355,6 @@ void MainWindow::on_setWinTitle(const QString &device)
             shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
     }
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
-    m_testMaster->window()->setWinTitle(windowTitle());
     m_titleDevice = device;
     m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
 }
@@ -374,7 +377,14 @@ void MainWindow::showDebugWindow(bool on)
 {
     m_config.ShowDebug = on;
     ui->plainTextEdit->setVisible(on);
-    const int height = on ? 414 : 290;
+    fitHeight();
+}
+
+void MainWindow::fitHeight()
+{
+    const int extra = testMasterRowHeight();
+    ui->plainTextEdit->move(ui->plainTextEdit->x(), 270 + extra);
+    const int height = (m_config.ShowDebug ? 414 : 290) + extra;
     setMinimumHeight(height);
     setMaximumHeight(height);
     resize(width(), height);
@@ -383,11 +393,23 @@ void MainWindow::showDebugWindow(bool on)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    ui->plainTextEdit->resize(ui->plainTextEdit->width(), height() - 299);
+    ui->plainTextEdit->resize(ui->plainTextEdit->width(), height() - 299 - testMasterRowHeight());
+}
+
+void MainWindow::closeWithoutQuestions()
+{
+    m_closingUnasked = true;
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A test-master run never goes on behind a closed console: the operator
+    // chooses first, unless the console is told to end.
+    if (!m_closingUnasked && !m_testMaster->mayEndRun(this, tr("Closing the console stops it."))) {
+        event->ignore();
+        return;
+    }
     emit stopProc();
     QEventLoop wait;
     QTimer::singleShot(100, &wait, &QEventLoop::quit);

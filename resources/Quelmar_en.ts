@@ -75,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelNames</name>
+    <message>
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigNote</name>
     <message>
         <source>%1 = %2 is outside %3; %4 is used.</source>
@@ -1598,6 +1605,14 @@ Are you sure you want to continue?</source>
         <source>The support page %1 could not be opened in a web browser.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Closing the console stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving developer mode stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageLog</name>
@@ -1917,6 +1932,13 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QualificationPage</name>
+    <message>
+        <source>%1:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2353,6 +2375,56 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
 </context>
 <context>
+    <name>TestMasterBar</name>
+    <message>
+        <source>Stop the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, next switch in %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, switch under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestMasterRun</name>
+    <message>
+        <source>Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master started: the master switches between %1 and %2 every %3 s; results in %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master stopped after %1 switches; results in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test-master result file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>aboutDialog</name>
     <message>
         <source>Device information</source>
@@ -2469,6 +2541,14 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Internal temperature, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2596,11 +2676,27 @@ Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The test-master result file %1 cannot be written: %2</source>
+        <source>Two signals are needed: the device sees fewer than two channels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date and time</source>
+        <source>Choose the folder of the result files first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test-master run is going on (iteration %1). %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing this window stops it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

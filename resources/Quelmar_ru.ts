@@ -75,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelNames</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigNote</name>
     <message>
         <source>%1 = %2 is outside %3; %4 is used.</source>
@@ -1609,6 +1616,14 @@ Are you sure you want to continue?</source>
         <source>The device does not answer: the values shown are out of date.</source>
         <translation>Устройство не отвечает: показанные значения устарели.</translation>
     </message>
+    <message>
+        <source>Closing the console stops it.</source>
+        <translation>Закрытие программы остановит его.</translation>
+    </message>
+    <message>
+        <source>Leaving developer mode stops it.</source>
+        <translation>Выход из режима разработчика остановит его.</translation>
+    </message>
 </context>
 <context>
     <name>MessageLog</name>
@@ -1935,6 +1950,13 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QualificationPage</name>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2393,56 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
 </context>
 <context>
+    <name>TestMasterBar</name>
+    <message>
+        <source>Stop the test</source>
+        <translation>Остановить тест</translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, next switch in %2 s</source>
+        <translation>Тест-мастер: итерация %1, до переключения %2 с</translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, switch under way</source>
+        <translation>Тест-мастер: итерация %1, идёт переключение</translation>
+    </message>
+</context>
+<context>
+    <name>TestMasterRun</name>
+    <message>
+        <source>Iteration</source>
+        <translation>Итерация</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Опорный</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>СКО</translation>
+    </message>
+    <message>
+        <source>Test-master started: the master switches between %1 and %2 every %3 s; results in %4.</source>
+        <translation>Тест-мастер запущен: опорный канал переключается между %1 и %2 каждые %3 с; результаты в %4.</translation>
+    </message>
+    <message>
+        <source>Test-master stopped after %1 switches; results in %2.</source>
+        <translation>Тест-мастер остановлен после переключений: %1; результаты в %2.</translation>
+    </message>
+    <message>
+        <source>The test-master result file %1 cannot be written: %2</source>
+        <translation>Не удаётся записать файл результатов теста %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>aboutDialog</name>
     <message>
         <source>Device information</source>
@@ -2490,6 +2562,14 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Internal temperature, °C</source>
         <translation>Внутренняя температура, °C</translation>
+    </message>
+    <message>
+        <source>RFD %1</source>
+        <translation>RFD %1</translation>
+    </message>
+    <message>
+        <source>RFDEG %1</source>
+        <translation>RFDEG %1</translation>
     </message>
 </context>
 <context>
@@ -2618,12 +2698,28 @@ Would you like to create it?</source>
         <translation>Файл: %1</translation>
     </message>
     <message>
-        <source>The test-master result file %1 cannot be written: %2</source>
-        <translation>Не удаётся записать файл результатов теста %1: %2</translation>
+        <source>Two signals are needed: the device sees fewer than two channels.</source>
+        <translation>Нужны два сигнала: устройство видит меньше двух каналов.</translation>
     </message>
     <message>
-        <source>Date and time</source>
-        <translation>Дата и время</translation>
+        <source>Choose the folder of the result files first.</source>
+        <translation>Сначала выберите папку для файлов результатов.</translation>
+    </message>
+    <message>
+        <source>A test-master run is going on (iteration %1). %2</source>
+        <translation>Идёт тест-мастер (итерация %1). %2</translation>
+    </message>
+    <message>
+        <source>Stop the test</source>
+        <translation>Остановить тест</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Closing this window stops it.</source>
+        <translation>Закрытие этого окна остановит его.</translation>
     </message>
 </context>
 </TS>

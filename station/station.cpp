@@ -1,5 +1,6 @@
 #include "station.h"
 
+#include "channelnames.h"
 #include "clock.h"
 #include "dailyjob.h"
 #include "devicelink.h"
@@ -65,6 +66,8 @@ Station::Station(const StationSettings &settings, const Clock &clock, QObject *p
     m_samples->setCapacity(settings.sampleCapacity);
     m_samples->setPeriod(settings.samplePeriod);
     connect(m_link, &DeviceLink::graphSample, m_samples, &SampleRecorder::take);
+
+    m_channelNames = new ChannelNames(this);
 }
 
 Station::~Station()

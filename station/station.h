@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 
+class ChannelNames;
 class Clock;
 class DailyJob;
 class DeviceLink;
@@ -54,6 +55,8 @@ public:
     DailyJob *dailyJob() const { return m_dailyJob; }
     FrequencyModulation *modulation() const { return m_modulation; }
     SampleRecorder &samples() const { return *m_samples; }
+    // The names the operator gave the channels.
+    ChannelNames &channelNames() const { return *m_channelNames; }
     QThread *linkThread() const { return m_thread; }
 
     // The folder journals are downloaded into (and the parameter log's
@@ -93,6 +96,7 @@ private:
     DailyJob *m_dailyJob = nullptr;
     FrequencyModulation *m_modulation = nullptr;
     SampleRecorder *m_samples = nullptr;
+    ChannelNames *m_channelNames = nullptr;
     QString m_journalFolder;
     bool m_english = true;
 };

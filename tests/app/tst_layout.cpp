@@ -7,6 +7,8 @@
 #include "connectdialog.h"
 #include "helpform.h"
 #include "mainwindow.h"
+#include "testmaster.h"
+#include "testmasterrun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,7 +84,7 @@ QStringList layoutFaults(QWidget *window)
     QStringList faults;
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (widget->window() != window || widget->isHidden() || widget->objectName().isEmpty()
+        if (widget->window() != window || !widget->isVisibleTo(window) || widget->objectName().isEmpty()
             || widget->objectName().startsWith("qt_"))
             continue;
         if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)
@@ -96,7 +98,8 @@ QStringList layoutFaults(QWidget *window)
     }
     for (QWidget *a : widgets) {
         for (QWidget *b : widgets) {
-            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget() || a->isHidden() || b->isHidden()
+            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget() || !a->isVisibleTo(window)
+                || !b->isVisibleTo(window)
                 || a->objectName().isEmpty() || b->objectName().isEmpty()
                 || a->isWindow() || b->isWindow() || a->objectName().startsWith("qt_") || b->objectName().startsWith("qt_"))
                 continue;
@@ -192,6 +195,23 @@ private slots:
         for (const char *cell : {"label_fave1", "label_avar1"})
             faults << withTexts<QLabel>(&window, cell, {"-1.235e-13"});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+        // A test-master run: its line and Stop button, with a week's
+        // iterations and the longest period.
+        TestMasterRun &run = window.findChild<testMaster *>()->run();
+        DeviceCommands commands;
+        commands.linkUp = [] { return true; };
+        run.setCommands(commands);
+        run.start(0, 1, 1000, m_root.path());
+        QVERIFY(window.findChild<QWidget *>("testMasterBar")->isVisible());
+        faults = withTexts<QLabel>(&window, "testMaster_lbl",
+                                   {translated("TestMasterBar", "Test-master running: iteration %1, next switch in %2 s")
+                                        .arg(12096)
+                                        .arg(1000),
+                                    translated("TestMasterBar", "Test-master running: iteration %1, switch under way")
+                                        .arg(12096)});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        run.stop();
 
         ConnectDialog *dialog = window.connectDialog();
         dialog->on_updPorts({"/tmp/quelmar-sim-operator/ttySIM0 Ч7-Tarvo #123 45", "/dev/ttyS0 "}, 0);

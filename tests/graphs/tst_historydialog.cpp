@@ -146,7 +146,7 @@ private slots:
         QVERIFY(f.dialog.findChild<QPushButton *>("cancel_pBtn")->isHidden());
         QVERIFY(!f.dialog.findChild<QPushButton *>("exportSamples_pBtn")->isEnabled());
         QCOMPARE(f.plot("widgetPlot")->graphCount(), 8);
-        QCOMPARE(f.plot("widgetPlot")->graph(4)->name(), QStringLiteral("RFDEG1"));
+        QCOMPARE(f.plot("widgetPlot")->graph(4)->name(), QStringLiteral("RFDEG Channel 1"));
         QCOMPARE(f.plot("widgetPlot")->graph(3)->pen().color(), QColor(255, 0, 0));
         for (const char *name : {"save_pBtn", "copy_pBtn", "print_pBtn", "save_pBtn_t", "save_pBtn_s"})
             QVERIFY2(!f.dialog.findChild<QPushButton *>(name)->icon().isNull(), name);
@@ -221,12 +221,12 @@ private slots:
         QCustomPlot *plot = f.plot("widgetPlot_s");
         QCOMPARE(plot->graphCount(), 8);  // ADEV and MDEV of four channels
         QCOMPARE(plot->plottableCount(), 16);  // and their error bars
-        QCOMPARE(plot->graph(0)->name(), QStringLiteral("RFD1 ADEV"));
+        QCOMPARE(plot->graph(0)->name(), QStringLiteral("Channel 1 ADEV"));
         QCOMPARE(plot->graph(1)->pen().style(), Qt::DashLine);
         QVERIFY(plot->graph(0)->dataCount() > 3);
         const QString text = f.dialog.findChild<QLabel *>("stability_lbl")->text();
         QVERIFY2(text.contains(QStringLiteral("τ0 = 5 s")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("RFD4: lowest ADEV ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Channel 4: lowest ADEV ")), qPrintable(text));
         QVERIFY(text.contains("68.3 % confidence"));
         QVERIFY(text.contains(QStringLiteral("noise at τ0: white FM")));
         // The bars are the chi-squared interval, wider above than below.
@@ -346,6 +346,13 @@ private slots:
             f.write(600 - 5 * i);
         f.show();
         f.showStabilityTab();
+        // The window names the channels as the operator did; the file keeps
+        // its columns.
+        f.dialog.setChannelNames({"GPS", "Cs", "H", "Rb"});
+        QCOMPARE(f.dialog.findChild<QComboBox *>("tableChannel_cBox")->currentText(), QStringLiteral("GPS"));
+        QCOMPARE(f.plot("widgetPlot_s")->graph(0)->name(), QStringLiteral("GPS ADEV"));
+        QCOMPARE(f.plot("widgetPlot")->graph(5)->name(), QStringLiteral("RFDEG Cs"));
+        QCOMPARE(f.dialog.graphLabels().at(0), QStringLiteral("RFD GPS"));
         const QString path = f.dir.filePath("stability.csv");
         f.dialog.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         QSignalSpy finished(&f.dialog, &HistoryDialog::exportFinished);
