@@ -2373,6 +2373,14 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <source>No reply from the device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>— not read yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— no connection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestMasterBar</name>

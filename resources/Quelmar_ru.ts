@@ -2391,6 +2391,14 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <source>No reply from the device</source>
         <translation>Устройство не отвечает</translation>
     </message>
+    <message>
+        <source>— not read yet</source>
+        <translation>— ещё не прочитан</translation>
+    </message>
+    <message>
+        <source>— no connection</source>
+        <translation>— нет связи</translation>
+    </message>
 </context>
 <context>
     <name>TestMasterBar</name>

@@ -9,6 +9,7 @@
 #include "messagelog.h"
 #include "messagerouter.h"
 #include "parameterlog.h"
+#include "ppspoller.h"
 #include "samplerecorder.h"
 
 #include <QDir>
@@ -68,6 +69,11 @@ Station::Station(const StationSettings &settings, const Clock &clock, QObject *p
     connect(m_link, &DeviceLink::graphSample, m_samples, &SampleRecorder::take);
 
     m_channelNames = new ChannelNames(this);
+
+    // The main window's 1PPS offset is kept current here, whatever window is
+    // open.
+    m_pps = new PpsPoller(commands(), this);
+    connect(m_link, &DeviceLink::linkStateChanged, m_pps, &PpsPoller::takeLinkState);
 }
 
 Station::~Station()
@@ -91,6 +97,7 @@ void Station::startLink()
 {
     m_thread->start(QThread::HighestPriority);
     m_samples->start();
+    m_pps->start();
 }
 
 void Station::startParameterLog()

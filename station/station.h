@@ -20,6 +20,7 @@ class DeviceState;
 class FrequencyModulation;
 class MessageLog;
 class MessageRouter;
+class PpsPoller;
 class ParameterLog;
 class QThread;
 class QTimer;
@@ -55,6 +56,8 @@ public:
     DailyJob *dailyJob() const { return m_dailyJob; }
     FrequencyModulation *modulation() const { return m_modulation; }
     SampleRecorder &samples() const { return *m_samples; }
+    // The periodic 1PPS offset reads.
+    PpsPoller &ppsPoller() const { return *m_pps; }
     // The names the operator gave the channels.
     ChannelNames &channelNames() const { return *m_channelNames; }
     QThread *linkThread() const { return m_thread; }
@@ -67,7 +70,8 @@ public:
     // The language of the parameter log's rows.
     void setEnglish(bool english) { m_english = english; }
 
-    // Starts the device link's thread and the sample requests.
+    // Starts the device link's thread, the sample requests and the 1PPS
+    // offset reads.
     void startLink();
     // The parameter log's first row and its timer.
     void startParameterLog();
@@ -97,6 +101,7 @@ private:
     FrequencyModulation *m_modulation = nullptr;
     SampleRecorder *m_samples = nullptr;
     ChannelNames *m_channelNames = nullptr;
+    PpsPoller *m_pps = nullptr;
     QString m_journalFolder;
     bool m_english = true;
 };

@@ -191,7 +191,10 @@ private slots:
                                      translated("MessagePane", "Phase Offset Correction is in progress...")});
         for (const char *value : {"label_offset", "label_drift"})
             faults << withTexts<QLabel>(&window, value, {"-1.23457e-13"});
-        faults << withTexts<QLabel>(&window, "label_offset_1PPS", {"-499999999", translated("StatusDisplay", "UNAVAILABLE")});
+        faults << withTexts<QLabel>(&window, "label_offset_1PPS",
+                                    {"-499999999", translated("StatusDisplay", "UNAVAILABLE"),
+                                     translated("StatusDisplay", "— not read yet"),
+                                     translated("StatusDisplay", "— no connection")});
         for (const char *cell : {"label_fave1", "label_avar1"})
             faults << withTexts<QLabel>(&window, cell, {"-1.235e-13"});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
