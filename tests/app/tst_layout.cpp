@@ -1,10 +1,12 @@
-// The main window, the connection windows and the help window in English and
+// The main window, the connection windows, the help window and every page of
+// the control window in English and
 // in Russian: every text fits its widget (by the font's metrics) and no two
 // widgets overlap, also with the longest texts the windows show at run time.
 
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "connectdialog.h"
+#include "controlwindow.h"
 #include "helpform.h"
 #include "mainwindow.h"
 #include "testmaster.h"
@@ -20,6 +22,8 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,7 +94,10 @@ QStringList layoutFaults(QWidget *window)
         if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)
             && !qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget))
             continue;
-        if (qobject_cast<QLineEdit *>(widget->parentWidget()) || qobject_cast<QComboBox *>(widget->parentWidget()))
+        // The parts of a line edit or a combo box, and a tab bar's scroll
+        // buttons (a tab bar too narrow for its titles scrolls them).
+        if (qobject_cast<QLineEdit *>(widget->parentWidget()) || qobject_cast<QComboBox *>(widget->parentWidget())
+            || qobject_cast<QTabBar *>(widget->parentWidget()))
             continue;
         const Fit fit = fitOf(widget);
         if (fit.needed > fit.room)
@@ -98,7 +105,8 @@ QStringList layoutFaults(QWidget *window)
     }
     for (QWidget *a : widgets) {
         for (QWidget *b : widgets) {
-            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget() || !a->isVisibleTo(window)
+            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget()
+                || qobject_cast<QTabBar *>(a->parentWidget()) || !a->isVisibleTo(window)
                 || !b->isVisibleTo(window)
                 || a->objectName().isEmpty() || b->objectName().isEmpty()
                 || a->isWindow() || b->isWindow() || a->objectName().startsWith("qt_") || b->objectName().startsWith("qt_"))
@@ -241,6 +249,44 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
             help->close();
         }
+        window.close();
+    }
+
+    // Every page of the control window, in both languages.
+    void controlWindowPages_data() { windows_data(); }
+    void controlWindowPages()
+    {
+        QFETCH(QString, language);
+        configure(language);
+        {
+            QSettings ini(m_root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+            for (const char *key : {"Settings/Qualification", "Settings/AVE", "Settings/PID"})
+                ini.setValue(key, 1);
+        }
+        MainWindow window;
+        ControlWindow *control = window.findChild<ControlWindow *>();
+        control->setPidRowVisible(true);
+        control->show();
+        QVERIFY(QTest::qWaitForWindowExposed(control));
+        QStringList faults;
+        for (int row = 0; row < ControlWindow::RowCount; ++row) {
+            QWidget *page = control->rowPage(row);
+            if (!page)
+                continue;
+            control->on_menu_tabWidget_cellClicked(row);
+            // Each tab of a page with tabs.
+            const QList<QTabWidget *> tabs = page->findChildren<QTabWidget *>();
+            QTabWidget *tabWidget = tabs.isEmpty() ? nullptr : tabs.first();
+            for (int tab = 0; tab < (tabWidget ? tabWidget->count() : 1); ++tab) {
+                if (tabWidget)
+                    tabWidget->setCurrentIndex(tab);
+                for (const QString &fault : layoutFaults(control))
+                    faults << page->objectName() + QStringLiteral(": ") + fault;
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        control->close();
         window.close();
     }
 };
