@@ -8,6 +8,7 @@
 #include "connectdialog.h"
 #include "controlfamily.h"
 #include "devicelink.h"
+#include "devicenames.h"
 #include "devicestate.h"
 #include "fllfamily.h"
 #include "graphfamily.h"
@@ -347,13 +348,8 @@ void MainWindow::on_debugInfo(const QString &text, const QString &colour)
 
 void MainWindow::on_setWinTitle(const QString &device)
 {
-    QString shown = device;
-    if (!shown.contains(QLatin1String("TarvoM"))) {
-        if (shown.contains(QStringLiteral("Ч7")) && englishChecked())
-            shown.replace(QStringLiteral("Ч7"), QStringLiteral("Korvel"));
-        if (shown.contains(QLatin1String("Korvel")) && ui->actionRussian->isChecked())
-            shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
-    }
+    // The model by its name in the interface language.
+    const QString shown = DeviceNames::localised(device);
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
     m_titleDevice = device;
     m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));

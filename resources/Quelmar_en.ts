@@ -226,6 +226,17 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>DeviceNames</name>
+    <message>
+        <source>Korvel-Tarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvel-TarvoM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceState</name>
     <message>
         <source>%1 s</source>
@@ -2443,10 +2454,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvel-TarvoM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>MICROSTEPPER COMBINER SYNTHESIZER
 </source>
         <translation type="unfinished"></translation>
@@ -2476,11 +2483,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control
- Version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RurodovTarvo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2490,6 +2492,11 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program for %1 and %2 Rurodoving and Control
+ Version: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

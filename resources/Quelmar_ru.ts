@@ -227,6 +227,17 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>DeviceNames</name>
+    <message>
+        <source>Korvel-Tarvo</source>
+        <translation>Ч7-Tarvo</translation>
+    </message>
+    <message>
+        <source>Korvel-TarvoM</source>
+        <translation>Ч7-TarvoM</translation>
+    </message>
+</context>
+<context>
     <name>DeviceState</name>
     <message>
         <source>%1 s</source>
@@ -2461,10 +2472,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Korvel-TarvoM</source>
-        <translation>Korvel-TarvoM</translation>
-    </message>
-    <message>
         <source>MICROSTEPPER COMBINER SYNTHESIZER
 </source>
         <translation>МИКРОШАГОВЫЙ СИНТЕЗАТОР-КОМБИНАТОР
@@ -2495,12 +2502,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation>Версия ОСФ: </translation>
     </message>
     <message>
-        <source>Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control
- Version: </source>
-        <translation>Программа контроля и управления Ч7-Tarvo и Korvel-TarvoM
- Версия: </translation>
-    </message>
-    <message>
         <source>RurodovTarvo</source>
         <translation>RurodovTarvo</translation>
     </message>
@@ -2511,6 +2512,12 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Questions about the device or this program: contact the maker&apos;s support service (Help &gt; Support).</source>
         <translation>Вопросы о приборе и программе: обратитесь в службу поддержки изготовителя (Справка &gt; Поддержка).</translation>
+    </message>
+    <message>
+        <source>Program for %1 and %2 Rurodoving and Control
+ Version: </source>
+        <translation>Программа контроля и управления %1 и %2
+ Версия: </translation>
     </message>
 </context>
 <context>
