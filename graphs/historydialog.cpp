@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "graphdatareader.h"
 #include "historycsv.h"
+#include "interfacelocale.h"
 #include "mymenu.h"
 #include "plotdecimation.h"
 #include "plotlayout.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtConcurrent>
@@ -318,7 +318,7 @@ void HistoryDialog::showStatus()
         return;
     QStringList missing;
     for (const QDate &day : m_report.missingDays)
-        missing << QLocale().toString(day, QLocale::ShortFormat);
+        missing << InterfaceLocale::date(day);
     QString text;
     if (m_loaded) {
         text = tr("%1 samples, %2 gaps, from %3 files; %4 lines skipped, %5 cut short; days without a file: %6")

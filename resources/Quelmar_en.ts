@@ -627,6 +627,14 @@ some help information may be unavailable</translation>
     </message>
 </context>
 <context>
+    <name>InterfaceLocale</name>
+    <message>
+        <source>en_GB</source>
+        <extracomment>The locale name of the language of this catalogue (ru_RU for Russian): the month names of the dates shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JOURNAL_command</name>
     <message>
         <source>Journal</source>

@@ -629,6 +629,14 @@ computer time</source>
     </message>
 </context>
 <context>
+    <name>InterfaceLocale</name>
+    <message>
+        <source>en_GB</source>
+        <extracomment>The locale name of the language of this catalogue (ru_RU for Russian): the month names of the dates shown.</extracomment>
+        <translation>ru_RU</translation>
+    </message>
+</context>
+<context>
     <name>JOURNAL_command</name>
     <message>
         <source>Journal</source>

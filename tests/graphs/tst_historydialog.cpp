@@ -415,6 +415,36 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(f.dialog.width()).arg(f.dialog.height())));
     }
 
+    // The days without a file are dated in the interface language, also
+    // after a switch of language, whatever the system's locale.
+    void missingDaysInTheInterfaceLanguage()
+    {
+        // A default locale of neither interface language: dates do not follow it.
+        struct DefaultLocale {
+            const QLocale before;
+            DefaultLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+            ~DefaultLocale() { QLocale::setDefault(before); }
+        } german;
+        Fixture f;
+        f.write(3 * 24 * 3600);  // 6 March, 21:30 local
+        f.write(60);             // 9 March
+        f.dialog.setRange(f.clock.utc.addSecs(-3 * 24 * 3600 - 3600), f.clock.utc);
+        QSignalSpy read(&f.dialog, &HistoryDialog::readFinished);
+        f.dialog.findChild<QPushButton *>("read_pBtn")->click();
+        QVERIFY(read.wait(10000));
+        QVERIFY2(f.dialog.statusText().endsWith("days without a file: 7 Mar 2024, 8 Mar 2024"),
+                 qPrintable(f.dialog.statusText()));
+        {
+            RussianCatalogue catalogue;
+            QVERIFY(catalogue.loaded());
+            f.dialog.translate();
+            QVERIFY2(f.dialog.statusText().endsWith(QStringLiteral(": 7 мар. 2024, 8 мар. 2024")),
+                     qPrintable(f.dialog.statusText()));
+        }
+        f.dialog.translate();
+        QVERIFY2(f.dialog.statusText().endsWith(": 7 Mar 2024, 8 Mar 2024"), qPrintable(f.dialog.statusText()));
+    }
+
     void rangeThatEndsBeforeItBegins()
     {
         Fixture f;
