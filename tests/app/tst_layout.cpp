@@ -3,6 +3,7 @@
 // in Russian: every text fits its widget (by the font's metrics) and no two
 // widgets overlap, also with the longest texts the windows show at run time.
 
+#include "aboutdialog.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "connectdialog.h"
@@ -231,6 +232,18 @@ private slots:
         faults = layoutFaults(dialog);
         faults << withTexts<QPushButton>(dialog, "pause_Btn", {translated("ConnectDialog", "Connect")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+        // The about window's two views, the device named by the title.
+        window.on_setWinTitle(QStringLiteral("/dev/ttyUSB0 Ч7-TarvoM #123 45"));
+        aboutDialog *about = window.about();
+        about->setDeviceInfo("12.34", "01.02.2026", "123 45", "1.2", "1.3", "2.0", "3.1");
+        about->on_showDevInfo();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        faults = layoutFaults(about);
+        about->on_showProgInfo();
+        faults << layoutFaults(about);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        about->close();
 
         AutoConnectForm *form = window.autoConnectForm();
         form->show();
