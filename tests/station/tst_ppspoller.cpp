@@ -4,33 +4,9 @@
 
 #include "commands.h"
 #include "ppspoller.h"
+#include "queuelink.h"
 
 #include <QtTest>
-
-namespace {
-
-// A link whose queue the test sees and empties as the device would answer.
-struct QueueLink {
-    bool up = false;
-    QList<int> queue;
-    int asked = 0;
-
-    DeviceCommands commands()
-    {
-        DeviceCommands c;
-        c.linkUp = [this] { return up; };
-        c.submitOnce = [this](const DeviceRequest &r) {
-            ++asked;
-            if (queue.contains(r.command))
-                return false;
-            queue.append(r.command);
-            return true;
-        };
-        return c;
-    }
-};
-
-} // namespace
 
 class TestPpsPoller : public QObject
 {
@@ -40,6 +16,7 @@ private slots:
     void readsWhileTheLinkIsUp()
     {
         QueueLink link;
+        link.up = false;
         PpsPoller poller(link.commands());
         poller.start(40);
         QVERIFY(poller.isActive());
