@@ -2524,8 +2524,7 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Program for %1 and %2 Rurodoving and Control
  Version: </source>
-        <translation>Программа контроля и управления
-%1 и %2
+        <translation>%1 и %2: программа контроля и управления
  Версия: </translation>
     </message>
 </context>
