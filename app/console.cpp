@@ -40,7 +40,7 @@ void Console::show()
 void Console::close()
 {
     if (m_window)
-        m_window->close();
+        m_window->closeWithoutQuestions();
 }
 
 QWidget *Console::mainWindow() const

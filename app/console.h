@@ -31,7 +31,9 @@ public:
     void showRefusal() const;
 
     void show();
-    // Closes every window, as the operator's "Exit" does.
+    // Closes every window, as the operator's "Exit" does, but asks nothing:
+    // a test-master run still going on stops (a termination request must
+    // not wait for an answer).
     void close();
     QWidget *mainWindow() const;
 

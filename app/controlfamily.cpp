@@ -1,5 +1,6 @@
 #include "controlfamily.h"
 
+#include "channelnames.h"
 #include "configfile.h"
 #include "controlwindow.h"
 #include "devicelink.h"
@@ -28,7 +29,9 @@ ControlFamily::ControlFamily(const FamilyContext &context, const ControlEntries 
     m_window->createPages(pages, station().journalFolder(), options);
     m_window->setConfiguredPlacement(QPoint(config().Control_Window_x, config().Control_Window_y),
                                      config().PathToSaveJournal);
-    m_window->setChannelNames(config().channelNames);
+    const ChannelNames &names = station().channelNames();
+    m_window->setChannelNames(names.names());
+    connect(&names, &ChannelNames::changed, m_window, [this, &names] { m_window->setChannelNames(names.names()); });
 
     // The device link's reports for the pages that follow its work.
     DeviceLink *link = &station().link();

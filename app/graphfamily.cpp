@@ -1,5 +1,6 @@
 #include "graphfamily.h"
 
+#include "channelnames.h"
 #include "configfile.h"
 #include "graphdialog.h"
 #include "samplerecorder.h"
@@ -16,6 +17,10 @@ GraphFamily::GraphFamily(const FamilyContext &context, QAction *open) : WindowFa
     m_window->setSaveDirectory(graphDialog::TemperaturePlot, stored.PathToSaveGraphs_t);
     m_window->setStoredPosition(QPoint(stored.Graph_Window_x, stored.Graph_Window_y));
     m_window->setAnchor(mainWindow());
+
+    const ChannelNames &names = station().channelNames();
+    m_window->setChannelNames(names.shownNames());
+    connect(&names, &ChannelNames::changed, m_window, [this, &names] { m_window->setChannelNames(names.shownNames()); });
 
     open->setEnabled(true);
     connect(open, &QAction::triggered, m_window, &graphDialog::myShow);
@@ -47,4 +52,6 @@ void GraphFamily::store(ConfigValues &config) const
 void GraphFamily::translate()
 {
     m_window->translate();
+    // An unnamed channel's "Channel n" in the new language.
+    m_window->setChannelNames(station().channelNames().shownNames());
 }

@@ -1,6 +1,8 @@
 #include "historyfamily.h"
 
+#include "channelnames.h"
 #include "configfile.h"
+#include "station.h"
 #include "historydialog.h"
 
 #include <QAction>
@@ -12,6 +14,9 @@ HistoryFamily::HistoryFamily(const FamilyContext &context, const QString &dataFo
     m_window->setSaveDirectory(config().PathToSaveHistory);
     m_window->setStoredPosition(QPoint(config().History_Window_x, config().History_Window_y));
     m_window->setAnchor(mainWindow());
+    const ChannelNames &names = station().channelNames();
+    m_window->setChannelNames(names.shownNames());
+    connect(&names, &ChannelNames::changed, m_window, [this, &names] { m_window->setChannelNames(names.shownNames()); });
     connect(open, &QAction::triggered, m_window, &HistoryDialog::myShow);
 }
 
@@ -37,4 +42,6 @@ void HistoryFamily::store(ConfigValues &config) const
 void HistoryFamily::translate()
 {
     m_window->translate();
+    // An unnamed channel's "Channel n" in the new language.
+    m_window->setChannelNames(station().channelNames().shownNames());
 }

@@ -39,6 +39,8 @@ void LoginFamily::setServiceEntriesVisible(bool visible, bool serialNumber)
 void LoginFamily::toggleDeveloperMode()
 {
     if (m_developerMode) {
+        if (m_leaveCheck && !m_leaveCheck())
+            return;
         m_developerMode = false;
         setServiceEntriesVisible(false, false);
         translate();

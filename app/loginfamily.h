@@ -8,6 +8,8 @@
 
 #include "windowfamily.h"
 
+#include <functional>
+
 class QAction;
 
 // The main window's entries that developer mode shows.
@@ -31,6 +33,9 @@ public:
     void setRussian(bool russian);
     // The account files' warnings, said now and whenever the login opens.
     void reportAccountWarnings();
+    // Asked before developer mode is left; false keeps it (a job that only
+    // developer mode shows must not go on unseen).
+    void setLeaveCheck(std::function<bool()> check) { m_leaveCheck = std::move(check); }
 
     void close() override {}
 
@@ -49,4 +54,5 @@ private:
 
     ServiceEntries m_entries;
     bool m_developerMode = false;
+    std::function<bool()> m_leaveCheck;
 };

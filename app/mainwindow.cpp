@@ -4,9 +4,11 @@
 #include "aboutdialog.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
+#include "channelnames.h"
 #include "connectdialog.h"
 #include "controlfamily.h"
 #include "devicelink.h"
+#include "devicenames.h"
 #include "devicestate.h"
 #include "fllfamily.h"
 #include "graphfamily.h"
@@ -19,6 +21,7 @@
 #include "station.h"
 #include "statusdisplay.h"
 #include "testmaster.h"
+#include "testmasterbar.h"
 #include "testmasterfamily.h"
 #include "version.h"
 #include "windowplacement.h"
@@ -64,6 +67,7 @@ MainWindow::MainWindow(ConsoleCore *core, QWidget *parent)
     // 9. The station core with the device link in its own thread; 8. colours
     // and channel fields.
     createStation();
+    publishChannelNames();
     createStatusDisplay();
     if (m_config.ControlAvailable == 0)
         ui->pushButtonControl->setEnabled(false);
@@ -272,9 +276,10 @@ void MainWindow::createWindowFamilies()
     m_graphs = new GraphFamily(context, ui->actionGraph);
     m_history = new HistoryFamily(context, AppPaths::dataDir(), ui->actionHistory);
 
-    m_testMaster = new TestMasterFamily(context, channelNames(), ui->actionTestMaster);
+    m_testMaster = new TestMasterFamily(context, ui->actionTestMaster);
     connect(m_testMaster, &TestMasterFamily::runningChanged, this, &MainWindow::testMasterStatChanged);
     connect(m_testMaster, &TestMasterFamily::messageLine, this, &MainWindow::on_debugInfo);
+    createTestMasterBar();
 
     m_help = new HelpFamily(context);
     connect(m_help, &HelpFamily::messageLine, this, &MainWindow::on_debugInfo);
@@ -322,15 +327,9 @@ void MainWindow::on_debugInfo(const QString &text, const QString &colour)
 
 void MainWindow::on_setWinTitle(const QString &device)
 {
-    QString shown = device;
-    if (!shown.contains(QLatin1String("TarvoM"))) {
-        if (shown.contains(QStringLiteral("Ч7")) && englishChecked())
-            shown.replace(QStringLiteral("Ч7"), QStringLiteral("Korvel"));
-        if (shown.contains(QLatin1String("Korvel")) && ui->actionRussian->isChecked())
-            shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
-    }
+    // The model by its name in the interface language.
+    const QString shown = DeviceNames::localised(device);
     setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
-    m_testMaster->window()->setWinTitle(windowTitle());
     m_titleDevice = device;
     m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
 }
@@ -353,7 +352,14 @@ void MainWindow::showDebugWindow(bool on)
 {
     m_config.ShowDebug = on;
     ui->plainTextEdit->setVisible(on);
-    const int height = on ? 414 : 290;
+    fitHeight();
+}
+
+void MainWindow::fitHeight()
+{
+    const int extra = testMasterRowHeight();
+    ui->plainTextEdit->move(ui->plainTextEdit->x(), 270 + extra);
+    const int height = (m_config.ShowDebug ? 414 : 290) + extra;
     setMinimumHeight(height);
     setMaximumHeight(height);
     resize(width(), height);
@@ -362,11 +368,23 @@ void MainWindow::showDebugWindow(bool on)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    ui->plainTextEdit->resize(ui->plainTextEdit->width(), height() - 299);
+    ui->plainTextEdit->resize(ui->plainTextEdit->width(), height() - 299 - testMasterRowHeight());
+}
+
+void MainWindow::closeWithoutQuestions()
+{
+    m_closingUnasked = true;
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A test-master run never goes on behind a closed console: the operator
+    // chooses first, unless the console is told to end.
+    if (!m_closingUnasked && !m_testMaster->mayEndRun(this, tr("Closing the console stops it."))) {
+        event->ignore();
+        return;
+    }
     emit stopProc();
     QEventLoop wait;
     QTimer::singleShot(100, &wait, &QEventLoop::quit);

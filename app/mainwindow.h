@@ -35,6 +35,7 @@ class QThread;
 class QTranslator;
 class Station;
 class StatusDisplay;
+class TestMasterBar;
 class TestMasterFamily;
 class WindowFamily;
 struct LinkOutcome;
@@ -72,6 +73,10 @@ public:
     void on_statusReadFailed();
     void on_linkStateChanged(bool up);
 
+    // Closes the console without asking anything (a termination request):
+    // a test-master run still going on is stopped and the log says so.
+    void closeWithoutQuestions();
+
     // Logs.
     void appendMessageLog(const QString &text);
     void writeCurrentInfo_file();
@@ -93,7 +98,7 @@ public slots:
     void testMasterStatChanged(bool on);
 
 private slots:
-    // A channel name edited: the names go to the test-master tool.
+    // A channel name edited: every window names the channel anew.
     void on_lineEdit_chan1_editingFinished();
     void on_lineEdit_chan2_editingFinished();
     void on_lineEdit_chan3_editingFinished();
@@ -113,7 +118,14 @@ private:
     void createWindowFamilies();
     bool droppedWhileTesting(const LinkOutcome &outcome) const;
     QStringList channelNames() const;
-    void relayChannelNames();
+    void publishChannelNames();
+    // The line of a test-master run and the questions before developer mode
+    // or the console ends one (mainwindow_testmaster.cpp).
+    void createTestMasterBar();
+    int testMasterRowHeight() const;
+    // The window's height for the message pane (shown or not) and the line of
+    // a test-master run.
+    void fitHeight();
     // Stale values and the title while the link is down (mainwindow_linkstate.cpp).
     void createLinkStateDisplay();
     void showTitleWithoutDevice();
@@ -150,9 +162,11 @@ private:
     GraphFamily *m_graphs = nullptr;
     HistoryFamily *m_history = nullptr;
     TestMasterFamily *m_testMaster = nullptr;
+    TestMasterBar *m_testMasterBar = nullptr;
     HelpFamily *m_help = nullptr;
     // Every family, in the order they are built, closed and stored.
     QList<WindowFamily *> m_families;
     QTranslator *m_qtTranslator = nullptr;  // the library's own texts (standard buttons, dialogs)
     QString m_titleDevice;                  // the port entry shown in the title once connected
+    bool m_closingUnasked = false;          // closeWithoutQuestions() is closing the console
 };

@@ -8,15 +8,16 @@
 #include "linkoutcome.h"
 #include "station.h"
 #include "testmaster.h"
+#include "testmasterrun.h"
 
 #include <QAction>
 #include <QDir>
 
-TestMasterFamily::TestMasterFamily(const FamilyContext &context, const QStringList &channelNames, QAction *open)
-    : WindowFamily(context)
+TestMasterFamily::TestMasterFamily(const FamilyContext &context, QAction *open) : WindowFamily(context)
 {
-    m_window = new testMaster(station().state(), channelNames, &clock(), mainWindow());
-    m_window->setCommands(station().commands());
+    m_run = new TestMasterRun(station().state(), station().channelNames(), &clock(), this);
+    m_run->setCommands(station().commands());
+    m_window = new testMaster(*m_run, station().state(), station().channelNames(), mainWindow());
 
     // The results go beside the program unless the configured folder exists
     // or can be made.
@@ -27,25 +28,33 @@ TestMasterFamily::TestMasterFamily(const FamilyContext &context, const QStringLi
         folder = configured;
     m_window->setFolder(folder);
 
-    connect(&station().link(), &DeviceLink::masterResult, m_window, &testMaster::setMasterResult_slot);
-    connect(&station().state(), &DeviceState::outputChanged, m_window,
-            [this](float offset, float) { m_window->setCurrentOffset(offset); });
-    connect(m_window, &testMaster::testMasterStatChanged, this, [this](bool on) {
-        m_running = on;
-        emit runningChanged(on);
-    });
-    connect(m_window, &testMaster::messageLine, this, &TestMasterFamily::messageLine);
+    connect(&station().link(), &DeviceLink::masterResult, m_run, &TestMasterRun::takeMasterResult);
+    connect(&station().state(), &DeviceState::outputChanged, m_run,
+            [this](float offset, float) { m_run->takeOffset(offset); });
+    connect(m_run, &TestMasterRun::runningChanged, this, &TestMasterFamily::runningChanged);
+    connect(m_run, &TestMasterRun::messageLine, this, &TestMasterFamily::messageLine);
     connect(open, &QAction::triggered, m_window, &testMaster::myShow);
+}
+
+bool TestMasterFamily::running() const
+{
+    return m_run->isRunning();
 }
 
 bool TestMasterFamily::hides(const LinkOutcome &outcome) const
 {
-    return m_running && outcome.kind == LinkOutcome::MasterResult && outcome.number == kMasterAlreadyInUse;
+    return running() && outcome.kind == LinkOutcome::MasterResult && outcome.number == kMasterAlreadyInUse;
+}
+
+bool TestMasterFamily::mayEndRun(QWidget *parent, const QString &why)
+{
+    return testMaster::mayStop(parent, *m_run, why);
 }
 
 void TestMasterFamily::close()
 {
-    m_window->close();
+    m_run->stop();
+    m_window->hide();
 }
 
 void TestMasterFamily::store(ConfigValues &config) const
@@ -56,9 +65,4 @@ void TestMasterFamily::store(ConfigValues &config) const
 void TestMasterFamily::translate()
 {
     m_window->translate();
-}
-
-void TestMasterFamily::setChannelNames(const QStringList &names)
-{
-    m_window->set_channelNames(names);
 }

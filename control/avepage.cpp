@@ -2,6 +2,7 @@
 #include "ui_avecontrol_command.h"
 
 #include "avevalue.h"
+#include "channellabel.h"
 #include "commands.h"
 #include "controlmessage.h"
 #include "devicestate.h"
@@ -155,6 +156,13 @@ void AvePage::resetNewValues()
 {
     for (QLineEdit *line : m_newLines)
         line->setText(QStringLiteral("0"));
+}
+
+void AvePage::setChannelNames(const QStringList &names)
+{
+    const std::array<QLabel *, 4> labels = {ui->chan1_lbl, ui->chan2_lbl, ui->chan3_lbl, ui->chan4_lbl};
+    for (int i = 0; i < 4; ++i)
+        showChannelName(labels[std::size_t(i)], names, i);
 }
 
 void AvePage::translate()

@@ -41,6 +41,8 @@ public slots:
     // The control window closed: no more reads.
     void stopRefresh();
     void translate();
+    // The channels' names beside their values.
+    void setChannelNames(const QStringList &names);
 
 private slots:
     void on_enabledAVE_chBox_clicked(bool checked);

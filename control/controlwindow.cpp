@@ -154,8 +154,13 @@ void ControlWindow::showConfiguredRows(const ControlOptions &options)
 
 void ControlWindow::setChannelNames(const QStringList &names)
 {
+    m_channelNames = names;
     if (m_synchr)
         m_synchr->setChannelNames(names);
+    if (m_qualification)
+        m_qualification->setChannelNames(names);
+    if (m_ave)
+        m_ave->setChannelNames(names);
 }
 
 // --- menu ---
@@ -311,4 +316,7 @@ void ControlWindow::translate()
 {
     ui->retranslateUi(this);
     emit translateWidgets();
+    // The forms' texts came back: the channels' names again, an unnamed
+    // channel's in the new language.
+    setChannelNames(m_channelNames);
 }

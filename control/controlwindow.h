@@ -81,6 +81,8 @@ public:
     QPoint storedPosition() const;
     QString journalFolder() const;
 
+    // The names the operator gave the channels, as typed: the mode,
+    // qualification and AVE pages name their rows by them.
     void setChannelNames(const QStringList &names);
 
     // The pages that follow the device link's own reports (the journal
@@ -132,6 +134,7 @@ private:
     QualificationPage *m_qualification = nullptr;
     JournalPage *m_journal = nullptr;
     AvePage *m_ave = nullptr;
+    QStringList m_channelNames;
     PidPage *m_pid = nullptr;
 
     WindowPlacement m_placement;

@@ -1,6 +1,8 @@
 #include "modepage.h"
 #include "ui_synchr_command.h"
 
+#include "channellabel.h"
+
 #include "commands.h"
 #include "controlmessage.h"
 
@@ -43,7 +45,7 @@ void ModePage::setDelay(Delay delay)
 void ModePage::setChannelNames(const QStringList &names)
 {
     for (int i = 0; i < kSyncChannels; ++i)
-        m_label[i]->setToolTip(names.value(i));
+        showChannelName(m_label[i], names, i);
 }
 
 void ModePage::stopRefreshIfVisible()

@@ -37,7 +37,12 @@ void PpsSyncPage::pps_updateOffset()
 {
     if (!commands().isLinkUp())
         return;
-    send(COMMAND_GET_1PPS_OFFSET);
+    // The console reads the offset every ten seconds anyway: never a second
+    // read behind one that still waits.
+    if (commands().submitOnce)
+        commands().submitOnce(DeviceRequest::plain(COMMAND_GET_1PPS_OFFSET));
+    else
+        send(COMMAND_GET_1PPS_OFFSET);
 }
 
 void PpsSyncPage::on_pps_sync_pBtn_clicked()

@@ -1,6 +1,7 @@
 #include "qualificationpage.h"
 #include "ui_qual_interval_command.h"
 
+#include "channellabel.h"
 #include "commands.h"
 #include "entryguard.h"
 
@@ -45,6 +46,14 @@ void QualificationPage::on_buttonBox_accepted()
 void QualificationPage::on_cancel_pBtn_clicked()
 {
     showStoredIntervals();
+}
+
+void QualificationPage::setChannelNames(const QStringList &names)
+{
+    const std::array<QLabel *, 4> labels = {ui->qualInt_chan1_lbl, ui->qualInt_chan2_lbl, ui->qualInt_chan3_lbl,
+                                            ui->qualInt_chan4_lbl};
+    for (int i = 0; i < 4; ++i)
+        showChannelName(labels[std::size_t(i)], names, i, tr("%1:"));
 }
 
 void QualificationPage::translate()

@@ -27,6 +27,8 @@ public:
 
 public slots:
     void translate();
+    // The channels' names beside their intervals.
+    void setChannelNames(const QStringList &names);
 
 private slots:
     void on_buttonBox_accepted();

@@ -1,50 +1,39 @@
 #include "testmaster.h"
 #include "ui_testmaster.h"
 
-#include "clock.h"
-#include "commands.h"
+#include "channelnames.h"
 #include "controlpage.h"
-#include "syncplan.h"
-#include "testmasterresult.h"
+#include "devicestate.h"
+#include "testmasterrun.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
-const Clock &realClock()
-{
-    static const Clock clock;
-    return clock;
-}
-
 void warn(QWidget *parent, const QString &text)
 {
     QMessageBox::warning(parent, testMaster::tr("RurodovTarvo"), text, QMessageBox::Ok);
 }
 } // namespace
 
-testMaster::testMaster(const DeviceState &state, const QStringList &channelNames, const Clock *clock,
-                       QWidget *parent)
-    : QDialog(parent), ui(new Ui::testMaster), m_state(state),
-      m_clock(clock ? clock : &realClock()), m_channelNames(channelNames)
+testMaster::testMaster(TestMasterRun &run, const DeviceState &state, const ChannelNames &names, QWidget *parent)
+    : QDialog(parent), ui(new Ui::testMaster), m_run(run), m_state(state), m_names(names)
 {
     ui->setupUi(this);
-    ui->period_sBox->setValue(kDefaultPeriod);
-    m_switchMoment = QDateTime(m_clock->currentLocal().date(), QTime(0, 0));
+    ui->period_sBox->setValue(TestMasterRun::kDefaultPeriod);
 
     // At creation both boxes offer the four channels, the first one chosen.
     for (QComboBox *box : {ui->signal1_cBox, ui->signal2_cBox}) {
-        for (int channel = 0; channel < kSyncChannels; ++channel)
-            box->addItem(channelName(channel), channel);
+        for (int channel = 0; channel < ChannelNames::Count; ++channel)
+            box->addItem(m_names.shownName(channel), channel);
         box->setCurrentIndex(0);
     }
 
-    m_switchTimer.setSingleShot(true);
-    m_backupTimer.setSingleShot(true);
-    connect(&m_switchTimer, &QTimer::timeout, this, &testMaster::switchSignal_slot);
-    connect(&m_countdownTimer, &QTimer::timeout, this, &testMaster::countdown_slot);
-    connect(&m_backupTimer, &QTimer::timeout, this, &testMaster::backup_slot);
+    connect(&m_run, &TestMasterRun::progressChanged, this, &testMaster::showProgress);
+    connect(&m_run, &TestMasterRun::runningChanged, this, &testMaster::showRunning);
+    connect(&m_names, &ChannelNames::changed, this, &testMaster::showChannelNames);
 }
 
 testMaster::~testMaster()
@@ -58,32 +47,11 @@ void testMaster::setFolder(const QString &folder)
     ui->filePath_line->setText(folder);
 }
 
-void testMaster::setSecondDuration(int milliseconds)
-{
-    m_secondMs = qMax(1, milliseconds);
-}
-
-int testMaster::periodMs(int seconds) const
-{
-    return seconds * m_secondMs;
-}
-
-QString testMaster::channelName(int channel) const
-{
-    return m_channelNames.value(channel);
-}
-
-int testMaster::reference() const
-{
-    return referenceChannel(deviceState().stat);
-}
-
 QVector<int> testMaster::availableChannels() const
 {
-    const SyncState state = deviceState();
     QVector<int> channels;
-    for (int channel = 0; channel < kSyncChannels; ++channel) {
-        if (state.stat[channel] != 0)
+    for (int channel = 0; channel < ChannelNames::Count; ++channel) {
+        if (m_state.channel(channel).code != 0)
             channels.append(channel);
     }
     return channels;
@@ -99,7 +67,7 @@ void testMaster::fillBox(QComboBox *box, int except, int keep)
     box->clear();
     for (int channel : availableChannels()) {
         if (channel != except)
-            box->addItem(channelName(channel), channel);
+            box->addItem(m_names.shownName(channel), channel);
     }
     const int kept = box->findData(keep);
     box->setCurrentIndex(kept >= 0 ? kept : 0);
@@ -108,10 +76,9 @@ void testMaster::fillBox(QComboBox *box, int except, int keep)
 void testMaster::myShow()
 {
     ui->filePath_line->setText(m_folder);
-    if (!m_running) {
-        const int ref = reference();
+    if (!m_run.isRunning()) {
+        const int ref = m_run.reference();
         if (ref >= 0) {
-            m_target = ref;
             const int offered = ui->signal1_cBox->findData(ref);
             if (offered >= 0)
                 ui->signal1_cBox->setCurrentIndex(offered);
@@ -121,16 +88,16 @@ void testMaster::myShow()
     }
     show();
     raise();
+    activateWindow();
 }
 
-void testMaster::set_channelNames(QStringList names)
+void testMaster::showChannelNames()
 {
-    m_channelNames = names;
-    // The boxes keep their channels; only their names change.
     for (QComboBox *box : {ui->signal1_cBox, ui->signal2_cBox}) {
         for (int i = 0; i < box->count(); ++i)
-            box->setItemText(i, channelName(box->itemData(i).toInt()));
+            box->setItemText(i, m_names.shownName(box->itemData(i).toInt()));
     }
+    showProgress();
 }
 
 void testMaster::on_signal1_cBox_activated(int)
@@ -152,27 +119,33 @@ void testMaster::on_browse_pButton_clicked()
 
 void testMaster::on_startStop_pBtn_clicked()
 {
-    if (m_running)
-        stop();
+    if (m_run.isRunning())
+        m_run.stop();
     else
         start();
 }
 
 void testMaster::start()
 {
-    if (!ControlPage::mayCommand(this, m_commands))
+    if (!ControlPage::mayCommand(this, m_run.commands()))
         return;
-    if (deviceState().mode != '2') {
+    if (m_state.syncState().mode != '2') {
         warn(this, tr("Switch to reservation mode first!"));
         return;
     }
-    if (ui->period_sBox->value() < kMinimumPeriod) {
+    if (ui->period_sBox->value() < TestMasterRun::kMinimumPeriod) {
         warn(this, tr("Period should be more than 50 seconds!"));
         return;
     }
     m_folder = ui->filePath_line->text();
-    if (ui->signal1_cBox->count() == 0 || ui->signal2_cBox->count() == 0 || m_folder.isEmpty())
+    if (ui->signal1_cBox->count() == 0 || ui->signal2_cBox->count() == 0) {
+        warn(this, tr("Two signals are needed: the device sees fewer than two channels."));
         return;
+    }
+    if (m_folder.isEmpty()) {
+        warn(this, tr("Choose the folder of the result files first."));
+        return;
+    }
     const QDir folder(m_folder);
     if (!folder.exists()) {
         const auto answer = QMessageBox::question(
@@ -184,34 +157,10 @@ void testMaster::start()
         if (!folder.exists())
             return;
     }
-
-    m_running = true;
-    emit testMasterStatChanged(true);
-    showRunning(true);
-    // A backup check left from an earlier run must not count for this one.
-    m_backupTimer.stop();
-    m_switchDue = false;
-
-    m_fileName = TestMasterResult::fileName(m_folder, m_clock->currentLocal());
-    writeResult(TestMasterResult::header(columnTitles()));
-    showFileName();
-
-    switchTo(otherSignal(m_target));
-
     for (QLineEdit *field : {ui->curMaster_line, ui->curOffset_line, ui->curDelta_line, ui->curIterNum_line})
         field->clear();
-    m_offsets.clear();
-    m_iteration = 0;
-}
-
-void testMaster::stop()
-{
-    m_running = false;
-    emit testMasterStatChanged(false);
-    m_fileName.clear();
-    m_switchTimer.stop();
-    m_countdownTimer.stop();
-    showRunning(false);
+    m_run.start(chosenChannel(ui->signal1_cBox), chosenChannel(ui->signal2_cBox), ui->period_sBox->value(),
+                m_folder);
 }
 
 void testMaster::showRunning(bool running)
@@ -222,112 +171,64 @@ void testMaster::showRunning(bool running)
                                                       ui->filePath_line, ui->browse_pButton})
         w->setEnabled(!running);
     ui->startStop_pBtn->setText(running ? tr("Stop") : tr("Start"));
+    m_shownFile = running ? m_run.resultFileName() : QString();
+    if (running)
+        showFileName();
+}
+
+void testMaster::showProgress()
+{
+    if (!m_run.isRunning())
+        return;
+    if (m_run.master() >= 0)
+        ui->curMaster_line->setText(m_names.shownName(m_run.master()));
+    if (m_run.iteration() > 0) {
+        const int left = m_run.secondsToSwitch();
+        ui->curIterNum_line->setText(left >= 0 ? QStringLiteral("%1 (%2)").arg(m_run.iteration()).arg(left)
+                                               : QString::number(m_run.iteration()));
+    }
+    if (m_run.hasOffset()) {
+        ui->curOffset_line->setText(QString::number(m_run.lastOffset(), 'g', 6));
+        ui->curDelta_line->setText(QString::number(m_run.sigma(), 'g', 6));
+    }
 }
 
 void testMaster::showFileName()
 {
-    if (!m_fileName.isEmpty())
-        ui->curfileName_label->setText(tr("File name: %1").arg(QDir::toNativeSeparators(m_fileName)));
+    if (!m_shownFile.isEmpty())
+        ui->curfileName_label->setText(tr("File name: %1").arg(QDir::toNativeSeparators(m_shownFile)));
 }
 
-int testMaster::otherSignal(int channel) const
+bool testMaster::mayStop(QWidget *parent, TestMasterRun &run, const QString &why)
 {
-    const int first = chosenChannel(ui->signal1_cBox);
-    return first == channel ? chosenChannel(ui->signal2_cBox) : first;
+    if (!run.isRunning())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("RurodovTarvo"),
+                    tr("A test-master run is going on (iteration %1). %2").arg(run.iteration()).arg(why),
+                    QMessageBox::NoButton, parent);
+    QPushButton *stop = box.addButton(tr("Stop the test"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() != stop)
+        return false;
+    run.stop();
+    return true;
 }
 
-void testMaster::switchTo(int channel)
+void testMaster::reject()
 {
-    m_target = channel;
-    m_commands.send(DeviceRequest::with(COMMAND_SET_MASTER_CHAN, request::Channel{channel + 1}));
-}
-
-void testMaster::setMasterResult_slot(bool success)
-{
-    m_resultReceived = true;
-    m_backupTimer.stop();
-    if (!m_running || !success)
+    if (!mayStop(this, m_run, tr("Closing this window stops it.")))
         return;
-    m_switchMoment = m_clock->currentLocal();
-    ui->curMaster_line->setText(channelName(m_target));
-    const int period = ui->period_sBox->value();
-    m_switchTimer.start(periodMs(period));
-    ++m_iteration;
-    m_countdown = period;
-    countdown_slot();
-    m_countdownTimer.start(m_secondMs);
-}
-
-void testMaster::switchSignal_slot()
-{
-    if (!m_running)
-        return;
-    // No command is kept for a link that is down: the switch stays due and
-    // the backup check tries it again in 20 s.
-    m_switchDue = !m_commands.isLinkUp();
-    if (!m_switchDue)
-        switchTo(otherSignal(reference()));
-    m_backupTimer.start(periodMs(kBackupSeconds));
-    m_resultReceived = false;
-}
-
-void testMaster::backup_slot()
-{
-    if (!m_running || m_resultReceived)
-        return;
-    if (!m_switchDue && reference() == m_target)
-        setMasterResult_slot(true);
-    else
-        switchSignal_slot();
-}
-
-void testMaster::countdown_slot()
-{
-    if (m_countdown >= 0)
-        ui->curIterNum_line->setText(QStringLiteral("%1 (%2)").arg(m_iteration).arg(m_countdown));
-    --m_countdown;
-}
-
-void testMaster::setCurrentOffset(float value)
-{
-    if (!m_running || m_offsets.size() >= m_iteration)
-        return;
-    m_offsets.append(value);
-    ui->curOffset_line->setText(QString::number(value, 'g', 6));
-    const float sigma = TestMasterResult::sigma(m_offsets);
-    ui->curDelta_line->setText(QString::number(sigma, 'g', 6));
-    writeResult(TestMasterResult::line(m_iteration, m_switchMoment, channelName(m_target), value, sigma));
-}
-
-void testMaster::writeResult(const QByteArray &bytes)
-{
-    if (m_fileName.isEmpty())
-        return;
-    const QString error = TestMasterResult::append(m_fileName, bytes);
-    if (!error.isEmpty()) {
-        // The test goes on; the operator learns that the line is missing.
-        emit messageLine(tr("The test-master result file %1 cannot be written: %2")
-                             .arg(QDir::toNativeSeparators(m_fileName), error),
-                         QStringLiteral("red"));
-    }
-}
-
-QStringList testMaster::columnTitles() const
-{
-    return {tr("Iteration"), tr("Date and time"), tr("Master"), tr("Offset"), tr("Sigma")};
-}
-
-void testMaster::setWinTitle(QString title)
-{
-    m_winTitle = title;
-    setWindowTitle(title);
+    QDialog::reject();
 }
 
 void testMaster::translate()
 {
     ui->retranslateUi(this);
-    if (!m_winTitle.isEmpty())
-        setWindowTitle(m_winTitle);
-    ui->startStop_pBtn->setText(m_running ? tr("Stop") : tr("Start"));
+    ui->startStop_pBtn->setText(m_run.isRunning() ? tr("Stop") : tr("Start"));
     showFileName();
+    // "Channel n" of an unnamed channel in the new language.
+    showChannelNames();
 }

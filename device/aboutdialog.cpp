@@ -1,10 +1,11 @@
 #include "aboutdialog.h"
 #include "ui_aboutdialog.h"
 
+#include "devicenames.h"
 #include "version.h"
 
 aboutDialog::aboutDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::aboutDialog), deviceName(tr("Korvel-TarvoM"))
+    : QDialog(parent), ui(new Ui::aboutDialog), deviceName(DeviceNames::tarvoM())
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -64,7 +65,8 @@ void aboutDialog::fillDeviceView()
 
 void aboutDialog::fillProgramView()
 {
-    ui->label_program->setText(tr("Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control\n Version: ")
+    ui->label_program->setText(tr("Program for %1 and %2 Rurodoving and Control\n Version: ")
+                                   .arg(DeviceNames::tarvo(), DeviceNames::tarvoM())
                                + QStringLiteral(QUELMAR_VERSION_BASE) + QStringLiteral(QUELMAR_VERSION_BUILD)
                                + QStringLiteral("\n\n")
                                + (m_contact.isEmpty() ? tr("Questions about the device or this program: contact "
@@ -104,6 +106,7 @@ void aboutDialog::on_showProgInfo()
 void aboutDialog::translate()
 {
     ui->retranslateUi(this);
+    deviceName = DeviceNames::localised(deviceName);
     if (showsDeviceInformation()) {
         ui->label->setText(tr("MICROSTEPPER COMBINER SYNTHESIZER\n") + deviceName);
         setWindowTitle(tr("Device information"));

@@ -1,6 +1,8 @@
 #include "connectdialog.h"
 #include "ui_connectdialog.h"
 
+#include "devicenames.h"
+
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -65,8 +67,9 @@ void ConnectDialog::on_updPorts(QStringList entries, int index)
 {
     ui->comBox->clear();
     for (const QString &entry : entries) {
-        ui->comBox->addItem(shownEntry(entry));
-        ui->comBox->setItemData(ui->comBox->count() - 1, entry, Qt::ToolTipRole);
+        const QString shown = DeviceNames::localised(entry);
+        ui->comBox->addItem(shownEntry(shown));
+        ui->comBox->setItemData(ui->comBox->count() - 1, shown, Qt::ToolTipRole);
     }
     ui->comBox->setCurrentIndex(index);
     ui->comBox->setEnabled(true);

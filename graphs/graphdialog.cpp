@@ -83,6 +83,17 @@ QStringList graphDialog::graphNames() const
     return m_rfd->names();
 }
 
+QStringList graphDialog::graphLabels() const
+{
+    return m_rfd->labels();
+}
+
+void graphDialog::setChannelNames(const QStringList &names)
+{
+    m_rfd->setChannelNames(names);
+    ui->widgetPlot->replot();
+}
+
 void graphDialog::setGraphVisible(int index, bool visible)
 {
     if (index < 0 || index >= RfdGraphs::Count)
@@ -105,9 +116,9 @@ QList<bool> graphDialog::graphVisibleFlags() const
     return m_rfd->visibleFlags();
 }
 
-void graphDialog::updateVisibility(QStringList visibleGraphs)
+void graphDialog::updateVisibility()
 {
-    m_rfd->showNames(visibleGraphs);
+    m_rfd->showMenuChoice();
     m_panels[RfdPlot]->refresh();
 }
 

@@ -42,8 +42,12 @@ public:
     void setGraphVisibleFlags(const QList<bool> &visible);
     // True where the legend entry is black (the graph is shown).
     QList<bool> graphVisibleFlags() const;
-    // The eight graph names in the current language.
+    // The eight graph names in the current language (the data file's).
     QStringList graphNames() const;
+    // The legend and menu labels, by the channels' names.
+    QStringList graphLabels() const;
+    // The channels' names as shown (ChannelNames::shownNames()).
+    void setChannelNames(const QStringList &names);
 
     // The values the main window keeps in the configuration file.
     int updatePeriod() const;
@@ -68,7 +72,8 @@ public slots:
     void updateTPlot();
     void myShow();
     void translate();
-    void updateVisibility(QStringList visibleGraphs);
+    // The visibility menu's choice.
+    void updateVisibility();
     void plottableClicked();
 
     void onSaveGraph();

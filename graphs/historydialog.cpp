@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "graphdatareader.h"
 #include "historycsv.h"
+#include "interfacelocale.h"
 #include "mymenu.h"
 #include "plotdecimation.h"
 #include "plotlayout.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtConcurrent>
@@ -73,7 +73,8 @@ HistoryDialog::HistoryDialog(const Clock &clock, const QString &dataFolder, QWid
         connect(panel, &PlotPanel::imageSaved, this, &HistoryDialog::setSaveDirectory);
 
     m_rfd = new RfdGraphs(ui->widgetPlot, ui->graphVisibility_pBtn);
-    connect(m_rfd->menu(), &MyMenu::updateVisibility, this, &HistoryDialog::updateVisibility);
+    connect(m_rfd->menu(), &MyMenu::updateVisibility, this,
+            [this] { applyVisibility(m_rfd->menu()->checkedFlags()); });
     // A range of days needs the date under the time.
     setUpTimePlots(ui->widgetPlot, ui->widgetPlot_t, QStringLiteral("hh:mm:ss\ndd.MM.yy"));
     m_stabilityView = new StabilityView(
@@ -317,7 +318,7 @@ void HistoryDialog::showStatus()
         return;
     QStringList missing;
     for (const QDate &day : m_report.missingDays)
-        missing << QLocale().toString(day, QLocale::ShortFormat);
+        missing << InterfaceLocale::date(day);
     QString text;
     if (m_loaded) {
         text = tr("Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6")
@@ -347,10 +348,11 @@ void HistoryDialog::cancel()
 
 // --- visibility ---
 
-void HistoryDialog::updateVisibility(const QStringList &visibleNames)
+void HistoryDialog::applyVisibility(const QList<bool> &flags)
 {
     const QList<bool> before = m_rfd->visibleFlags();
-    m_rfd->showNames(visibleNames);
+    for (int i = 0; i < RfdGraphs::Count; ++i)
+        m_rfd->show(i, flags.value(i));
     m_panels[RfdPlot]->refresh();
     // Only the RFD channels have a stability.
     if (m_rfd->visibleFlags().mid(0, 4) != before.mid(0, 4)) {
@@ -361,16 +363,23 @@ void HistoryDialog::updateVisibility(const QStringList &visibleNames)
 
 void HistoryDialog::setGraphVisible(int index, bool visible)
 {
-    QStringList names;
     QList<bool> flags = m_rfd->visibleFlags();
     if (index >= 0 && index < flags.size())
         flags[index] = visible;
-    for (int i = 0; i < flags.size(); ++i) {
-        if (flags.at(i))
-            names << m_rfd->names().at(i);
-    }
-    updateVisibility(names);
+    applyVisibility(flags);
     m_rfd->checkVisibleNamesInMenu();
+}
+
+void HistoryDialog::setChannelNames(const QStringList &names)
+{
+    m_rfd->setChannelNames(names);
+    m_stabilityView->retranslate(names);
+    ui->widgetPlot->replot();
+}
+
+QStringList HistoryDialog::graphLabels() const
+{
+    return m_rfd->labels();
 }
 
 QList<bool> HistoryDialog::graphVisibleFlags() const
@@ -417,7 +426,7 @@ void HistoryDialog::startStability()
 
 void HistoryDialog::showStability()
 {
-    m_stabilityView->setTable(m_stability, m_rfd->names(), bool(m_loaded));
+    m_stabilityView->setTable(m_stability, m_rfd->channelNames(), bool(m_loaded));
     const bool any = !m_stability.channels.empty() && !m_stability.plan.factors.empty();
     ui->exportStability_pBtn->setEnabled(any);
     ui->exportFrequency_pBtn->setEnabled(any);
@@ -593,7 +602,7 @@ void HistoryDialog::translate()
     applyTexts();
     m_rfd->retranslate();
     showStatus();
-    m_stabilityView->retranslate(m_rfd->names());
+    m_stabilityView->retranslate(m_rfd->channelNames());
     ui->widgetPlot->replot();
     ui->widgetPlot_t->replot();
 }

@@ -56,6 +56,11 @@ public:
     // Shown RFD/RFDEG graphs.
     void setGraphVisible(int index, bool visible);
     QList<bool> graphVisibleFlags() const;
+    // The channels' names as shown (ChannelNames::shownNames()): the legend,
+    // the visibility menu and the stability view name the channels by them;
+    // the exported files keep their column names.
+    void setChannelNames(const QStringList &names);
+    QStringList graphLabels() const;
 
     // One folder for the images and the CSV files.
     QString saveDirectory() const;
@@ -113,7 +118,8 @@ private:
     void showStatus();
     void setBusy(const QString &what);
     void jobRunningChanged();
-    void updateVisibility(const QStringList &visibleNames);
+    // Shows the graphs of `flags` (one per graph).
+    void applyVisibility(const QList<bool> &flags);
     // Recomputes the stability when it is shown and out of date.
     void refreshStability();
     void startStability();

@@ -22,6 +22,22 @@ void MyMenu::setChecked(const QStringList &names)
     nameLastAction();
 }
 
+void MyMenu::setCheckedFlags(const QList<bool> &flags)
+{
+    const QList<QAction *> graphs = graphActions();
+    for (int i = 0; i < graphs.size(); ++i)
+        graphs.at(i)->setChecked(flags.value(i));
+    nameLastAction();
+}
+
+QList<bool> MyMenu::checkedFlags() const
+{
+    QList<bool> flags;
+    for (const QAction *action : graphActions())
+        flags << action->isChecked();
+    return flags;
+}
+
 QList<QAction *> MyMenu::graphActions() const
 {
     QList<QAction *> all = actions();

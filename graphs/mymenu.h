@@ -20,6 +20,10 @@ public:
     // Checks the entries whose text is in `names` and unchecks the others.
     void setChecked(const QStringList &names);
     QStringList checkedNames() const;
+    // The same by position: one flag per graph entry, true where checked.
+    // Entries may share a text (two channels of the same name).
+    void setCheckedFlags(const QList<bool> &flags);
+    QList<bool> checkedFlags() const;
 
 signals:
     void updateVisibility(QStringList checkedNames);

@@ -1,5 +1,6 @@
 #include "rfdgraphs.h"
 
+#include "channelnames.h"
 #include "mymenu.h"
 #include "plotlayout.h"
 
@@ -23,6 +24,13 @@ const char *const kNames[RfdGraphs::Count] = {
     QT_TRANSLATE_NOOP("graphDialog", "RFDEG1"), QT_TRANSLATE_NOOP("graphDialog", "RFDEG2"),
     QT_TRANSLATE_NOOP("graphDialog", "RFDEG3"), QT_TRANSLATE_NOOP("graphDialog", "RFDEG4")};
 
+// The graphs of a channel, by its name.
+const char *const kRfdLabel = QT_TRANSLATE_NOOP("graphDialog", "RFD %1");
+const char *const kRfdegLabel = QT_TRANSLATE_NOOP("graphDialog", "RFDEG %1");
+
+// The legend's columns: the RFD graphs in the first row, RFDEG in the second.
+constexpr int kLegendColumns = 4;
+
 } // namespace
 
 RfdGraphs::RfdGraphs(QCustomPlot *plot, QPushButton *menuButton)
@@ -35,15 +43,19 @@ RfdGraphs::RfdGraphs(QCustomPlot *plot, QPushButton *menuButton)
     plot->legend->setIconSize(20, 10);
     plot->legend->setIconTextPadding(4);
     plot->legend->setMargins(QMargins(4, 2, 4, 2));
+    plot->legend->setWrap(kLegendColumns);
 
+    for (int i = 0; i < ChannelNames::Count; ++i)
+        m_channelNames << ChannelNames::shownName(QString(), i);
+    m_labels = labelsFor(m_channelNames);
     for (int i = 0; i < Count; ++i) {
         QCPGraph *graph = plot->addGraph(plot->xAxis, plot->yAxis);
         graph->setPen(QPen(kGraphColours[i]));
         graph->setAntialiasedFill(false);
-        graph->setName(m_names.at(i));
+        graph->setName(m_labels.at(i));
     }
-    m_menu->setNames(m_names);
-    m_menu->setChecked(m_names);
+    m_menu->setNames(m_labels);
+    m_menu->setChecked(m_labels);
     connect(plot, &QCustomPlot::selectionChangedByUser, this, &RfdGraphs::syncSelection);
 }
 
@@ -53,6 +65,22 @@ QStringList RfdGraphs::translatedNames()
     for (const char *name : kNames)
         names << QCoreApplication::translate("graphDialog", name);
     return names;
+}
+
+QStringList RfdGraphs::labelsFor(const QStringList &channelNames)
+{
+    QStringList labels;
+    for (const char *format : {kRfdLabel, kRfdegLabel}) {
+        for (int i = 0; i < ChannelNames::Count; ++i)
+            labels << QCoreApplication::translate("graphDialog", format).arg(channelNames.value(i));
+    }
+    return labels;
+}
+
+void RfdGraphs::setChannelNames(const QStringList &channelNames)
+{
+    m_channelNames = channelNames;
+    applyLabels();
 }
 
 QColor RfdGraphs::colour(int index)
@@ -73,10 +101,11 @@ void RfdGraphs::show(int index, bool visible)
         item->setTextColor(visible ? kShownLegend : kHiddenLegend);
 }
 
-void RfdGraphs::showNames(const QStringList &visibleNames)
+void RfdGraphs::showMenuChoice()
 {
+    const QList<bool> checked = m_menu->checkedFlags();
     for (int i = 0; i < Count; ++i)
-        show(i, visibleNames.contains(m_names.at(i)));
+        show(i, checked.value(i));
 }
 
 QList<bool> RfdGraphs::visibleFlags() const
@@ -91,13 +120,7 @@ QList<bool> RfdGraphs::visibleFlags() const
 
 void RfdGraphs::checkVisibleNamesInMenu()
 {
-    QStringList visible;
-    const QList<bool> flags = visibleFlags();
-    for (int i = 0; i < Count; ++i) {
-        if (flags.at(i))
-            visible << m_names.at(i);
-    }
-    m_menu->setChecked(visible);
+    m_menu->setCheckedFlags(visibleFlags());
 }
 
 void RfdGraphs::popUpMenu()
@@ -121,10 +144,16 @@ void RfdGraphs::syncSelection()
 
 void RfdGraphs::retranslate()
 {
-    // The legend colours keep the visibility across the renaming.
     m_names = translatedNames();
+    applyLabels();
+}
+
+void RfdGraphs::applyLabels()
+{
+    // The legend colours keep the visibility across the renaming.
+    m_labels = labelsFor(m_channelNames);
     for (int i = 0; i < Count; ++i)
-        m_plot->graph(i)->setName(m_names.at(i));
-    m_menu->setNames(m_names);
+        m_plot->graph(i)->setName(m_labels.at(i));
+    m_menu->setNames(m_labels);
     checkVisibleNamesInMenu();
 }

@@ -39,7 +39,7 @@ public:
 
     StabilityView(const Widgets &widgets, QObject *parent = nullptr);
 
-    // `names`: the four RFD names. `plan`: whether any data was read.
+    // `names`: the four channels' names as shown. `haveData`: whether any data was read.
     void setTable(const Stability::Table &table, const QStringList &names, bool haveData);
     // Draws again after a change of the check boxes or the table's channel.
     void redraw();

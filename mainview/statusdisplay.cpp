@@ -76,6 +76,11 @@ QString StatusDisplay::ppsText(qint32 delay, qint16 available)
     return QString::number(shown);
 }
 
+QString StatusDisplay::ppsUnknownText() const
+{
+    return m_state.isLinkUp() ? tr("— not read yet") : tr("— no connection");
+}
+
 void StatusDisplay::show()
 {
     const ADJ_STATE &adj = m_state.adjState();
@@ -100,7 +105,7 @@ void StatusDisplay::show()
     setLabelPalette(w.drift, output);
 
     const PpsReading &pps = m_state.pps();
-    setLabelText(w.offset1PPS, m_state.ppsShown() ? ppsText(pps.delay, pps.status[1]) : QString());
+    setLabelText(w.offset1PPS, m_state.ppsShown() ? ppsText(pps.delay, pps.status[1]) : ppsUnknownText());
     setLabelPalette(w.offset1PPS, m_state.ppsCurrent() ? m_palettes.normalLabel : m_palettes.dimLabel);
 
     setLabelText(w.mode, m_state.modeLabel());

@@ -38,6 +38,8 @@ public:
     // The 1PPS offset as the label shows it: nanoseconds, or "UNAVAILABLE"
     // when the device has no external 1PPS.
     static QString ppsText(qint32 delay, qint16 available);
+    // The label while no offset is known: a dash and why.
+    QString ppsUnknownText() const;
 
 public slots:
     // Shows the device state as it is now, in the current language.

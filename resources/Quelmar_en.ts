@@ -75,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelNames</name>
+    <message>
+        <source>Channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfigNote</name>
     <message>
         <source>%1 = %2 is outside %3; %4 is used.</source>
@@ -294,6 +301,17 @@ the computer time</source>
     </message>
     <message>
         <source>The device clock already shows this time: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceNames</name>
+    <message>
+        <source>Korvel-Tarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvel-TarvoM</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -726,6 +744,14 @@ some help information may be unavailable</translation>
     </message>
     <message>
         <source>Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLocale</name>
+    <message>
+        <source>en_GB</source>
+        <extracomment>The locale name of the language of this catalogue (ru_RU for Russian): the month names of the dates shown.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1720,6 +1746,14 @@ Are you sure you want to continue?</source>
         <source>The support page %1 could not be opened in a web browser.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Closing the console stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving developer mode stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageLog</name>
@@ -2074,6 +2108,13 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QualificationPage</name>
+    <message>
+        <source>%1:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2511,6 +2552,64 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <source>No reply from the device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>— not read yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— no connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestMasterBar</name>
+    <message>
+        <source>Stop the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, next switch in %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, switch under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestMasterRun</name>
+    <message>
+        <source>Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master started: the master switches between %1 and %2 every %3 s; results in %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test-master stopped after %1 switches; results in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test-master result file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>
@@ -2520,10 +2619,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvel-TarvoM</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2552,11 +2647,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control
- Version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RurodovTarvo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2570,6 +2660,11 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Outer comparator version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program for %1 and %2 Rurodoving and Control
+ Version: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2629,6 +2724,14 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Internal temperature, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFD %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RFDEG %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2756,11 +2859,27 @@ Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The test-master result file %1 cannot be written: %2</source>
+        <source>Two signals are needed: the device sees fewer than two channels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date and time</source>
+        <source>Choose the folder of the result files first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test-master run is going on (iteration %1). %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing this window stops it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

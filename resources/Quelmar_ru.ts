@@ -75,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelNames</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigNote</name>
     <message>
         <source>%1 = %2 is outside %3; %4 is used.</source>
@@ -296,6 +303,17 @@ the computer time</source>
     <message>
         <source>The device clock already shows this time: nothing was sent.</source>
         <translation>Часы устройства уже показывают это время: ничего не отправлено.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceNames</name>
+    <message>
+        <source>Korvel-Tarvo</source>
+        <translation>Ч7-Tarvo</translation>
+    </message>
+    <message>
+        <source>Korvel-TarvoM</source>
+        <translation>Ч7-TarvoM</translation>
     </message>
 </context>
 <context>
@@ -729,6 +747,14 @@ the computer time</source>
     <message>
         <source>Samples: %1, gaps: %2, files: %3; lines skipped: %4, cut short: %5; days without a file: %6</source>
         <translation>Отсчётов: %1, разрывов: %2, файлов: %3; пропущено строк: %4, оборванных: %5; дни без файла: %6</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLocale</name>
+    <message>
+        <source>en_GB</source>
+        <extracomment>The locale name of the language of this catalogue (ru_RU for Russian): the month names of the dates shown.</extracomment>
+        <translation>ru_RU</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1758,14 @@ Are you sure you want to continue?</source>
         <source>The device does not answer: the values shown are out of date.</source>
         <translation>Устройство не отвечает: показанные значения устарели.</translation>
     </message>
+    <message>
+        <source>Closing the console stops it.</source>
+        <translation>Закрытие программы остановит его.</translation>
+    </message>
+    <message>
+        <source>Leaving developer mode stops it.</source>
+        <translation>Выход из режима разработчика остановит его.</translation>
+    </message>
 </context>
 <context>
     <name>MessageLog</name>
@@ -2093,6 +2127,13 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QualificationPage</name>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2571,64 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <source>No reply from the device</source>
         <translation>Устройство не отвечает</translation>
     </message>
+    <message>
+        <source>— not read yet</source>
+        <translation>— ещё не прочитан</translation>
+    </message>
+    <message>
+        <source>— no connection</source>
+        <translation>— нет связи</translation>
+    </message>
+</context>
+<context>
+    <name>TestMasterBar</name>
+    <message>
+        <source>Stop the test</source>
+        <translation>Остановить тест</translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, next switch in %2 s</source>
+        <translation>Тест-мастер: итерация %1, до переключения %2 с</translation>
+    </message>
+    <message>
+        <source>Test-master running: iteration %1, switch under way</source>
+        <translation>Тест-мастер: итерация %1, идёт переключение</translation>
+    </message>
+</context>
+<context>
+    <name>TestMasterRun</name>
+    <message>
+        <source>Iteration</source>
+        <translation>Итерация</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Опорный</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>СКО</translation>
+    </message>
+    <message>
+        <source>Test-master started: the master switches between %1 and %2 every %3 s; results in %4.</source>
+        <translation>Тест-мастер запущен: опорный канал переключается между %1 и %2 каждые %3 с; результаты в %4.</translation>
+    </message>
+    <message>
+        <source>Test-master stopped after %1 switches; results in %2.</source>
+        <translation>Тест-мастер остановлен после переключений: %1; результаты в %2.</translation>
+    </message>
+    <message>
+        <source>The test-master result file %1 cannot be written: %2</source>
+        <translation>Не удаётся записать файл результатов теста %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>
@@ -2540,10 +2639,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Korvel-TarvoM</source>
-        <translation>Korvel-TarvoM</translation>
     </message>
     <message>
         <source>MICROSTEPPER COMBINER SYNTHESIZER
@@ -2572,12 +2667,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation>Версия ОСФ: </translation>
     </message>
     <message>
-        <source>Program for Korvel-Tarvo and Korvel-TarvoM Rurodoving and Control
- Version: </source>
-        <translation>Программа контроля и управления Ч7-Tarvo и Korvel-TarvoM
- Версия: </translation>
-    </message>
-    <message>
         <source>RurodovTarvo</source>
         <translation>RurodovTarvo</translation>
     </message>
@@ -2592,6 +2681,12 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Outer comparator version: </source>
         <translation>Версия внешнего компаратора: </translation>
+    </message>
+    <message>
+        <source>Program for %1 and %2 Rurodoving and Control
+ Version: </source>
+        <translation>%1 и %2: программа контроля и управления
+ Версия: </translation>
     </message>
 </context>
 <context>
@@ -2651,6 +2746,14 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Internal temperature, °C</source>
         <translation>Внутренняя температура, °C</translation>
+    </message>
+    <message>
+        <source>RFD %1</source>
+        <translation>RFD %1</translation>
+    </message>
+    <message>
+        <source>RFDEG %1</source>
+        <translation>RFDEG %1</translation>
     </message>
 </context>
 <context>
@@ -2779,12 +2882,28 @@ Would you like to create it?</source>
         <translation>Файл: %1</translation>
     </message>
     <message>
-        <source>The test-master result file %1 cannot be written: %2</source>
-        <translation>Не удаётся записать файл результатов теста %1: %2</translation>
+        <source>Two signals are needed: the device sees fewer than two channels.</source>
+        <translation>Нужны два сигнала: устройство видит меньше двух каналов.</translation>
     </message>
     <message>
-        <source>Date and time</source>
-        <translation>Дата и время</translation>
+        <source>Choose the folder of the result files first.</source>
+        <translation>Сначала выберите папку для файлов результатов.</translation>
+    </message>
+    <message>
+        <source>A test-master run is going on (iteration %1). %2</source>
+        <translation>Идёт тест-мастер (итерация %1). %2</translation>
+    </message>
+    <message>
+        <source>Stop the test</source>
+        <translation>Остановить тест</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Closing this window stops it.</source>
+        <translation>Закрытие этого окна остановит его.</translation>
     </message>
 </context>
 </TS>

@@ -288,7 +288,10 @@ void DeviceState::takeStatusReadFailed()
 
 void DeviceState::takeLinkState(bool up)
 {
+    if (m_linkUp == up)
+        return;
     m_linkUp = up;
+    emit statusChanged();
 }
 
 void DeviceState::clearChannels()

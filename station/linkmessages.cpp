@@ -1,5 +1,7 @@
 #include "linkmessages.h"
 
+#include "devicenames.h"
+
 #include <QStringList>
 
 namespace {
@@ -214,7 +216,8 @@ QString worded(const Wording &w, const LinkOutcome &o)
     const QString text = LinkMessages::tr(w.text);
     switch (w.form) {
     case Form::Plain: return text;
-    case Form::Text: return text + o.text;
+    // A port entry names the model in the interface language.
+    case Form::Text: return text + DeviceNames::localised(o.text);
     case Form::Number: return text + QString::number(o.number);
     case Form::Value: return text + QString::number(o.value, 'g', 6);
     case Form::ArgNumber: return text.arg(o.number);

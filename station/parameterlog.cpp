@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cctype>
 
 QByteArray parameterHeader(const QString &format, const QStringList &titles)
 {
@@ -61,18 +62,42 @@ QString ParameterLog::currentFileName() const
     return fileNameFor(m_folder, m_clock.currentUtc().date());
 }
 
+QByteArray ParameterLog::lastHeaderIn(const QString &path)
+{
+    // Rows start with their time; any other line is a header. Read a line at
+    // a time: a day's file is never held whole.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray header;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine(4096);
+        if (!line.isEmpty() && !std::isdigit(static_cast<unsigned char>(line.at(0))))
+            header = line;
+    }
+    return header;
+}
+
 void ParameterLog::write(const QByteArray &header, const ParameterSnapshot &snapshot)
 {
     QDir().mkpath(m_folder + QStringLiteral("//Parameters"));
     const QDateTime now = m_clock.currentUtc();
     QFile file(fileNameFor(m_folder, now.date()));
-    const bool existed = file.exists();
-    QByteArray bytes = existed ? QByteArray() : header;
+    // The header the file's last rows stand under: known from the last
+    // write, else read from the file (a new day, a restart, another folder).
+    if (file.fileName() != m_file) {
+        m_file = file.fileName();
+        m_header = file.exists() ? lastHeaderIn(m_file) : QByteArray();
+    }
+    QByteArray bytes = m_header == header ? QByteArray() : header;
     if (!snapshot.modeLabel.isEmpty())
         bytes += parameterRow(now.time().toString(QStringLiteral("hh:mm:ss")), snapshot);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
         m_failure.failed(tr("Cannot write the parameter log %1: %2").arg(LogFailure::shownPath(file), file.errorString()));
+        // Read the file again next time: what reached it is not known.
+        m_file.clear();
         return;
     }
+    m_header = header;
     m_failure.succeeded();
 }

@@ -4,7 +4,9 @@
 // <journal folder>//Parameters//yyyyMMdd.log named after the UTC date. Widths
 // count bytes of UTF-8; a text field is widened by the extra bytes of its
 // letters (a Russian mode or back-up text), so the columns line up in both
-// languages.
+// languages. The rows are in the interface language; after a language switch
+// the next row comes under a new header in the new language, so every row
+// stands under a header of its own language.
 
 #include "fixedwidth.h"
 #include "logfailure.h"
@@ -44,14 +46,21 @@ public:
     ParameterLog(const QString &journalFolder, const Clock &clock);
     void setJournalFolder(const QString &folder) { m_folder = folder; }
     QString currentFileName() const;
-    // Creates the folder when missing, appends the header to a new file and,
-    // when `snapshot.modeLabel` is not empty, one row. The first of a run of
+    // Creates the folder when missing, appends the header to a new file, or
+    // to a file whose last header differs (another language), and, when
+    // `snapshot.modeLabel` is not empty, one row. The first of a run of
     // failures is reported with the path and the system's reason.
     void write(const QByteArray &header, const ParameterSnapshot &snapshot);
     void setFailureReport(LogFailure::Report report) { m_failure.setReport(std::move(report)); }
 
 private:
+    // The last header line of `path` (an existing file), empty when none.
+    static QByteArray lastHeaderIn(const QString &path);
+
     QString m_folder;
     const Clock &m_clock;
     LogFailure m_failure;
+    // The file written last and the header its rows stand under.
+    QString m_file;
+    QByteArray m_header;
 };

@@ -1,5 +1,6 @@
 #include "station.h"
 
+#include "channelnames.h"
 #include "clock.h"
 #include "dailyjob.h"
 #include "devicelink.h"
@@ -8,6 +9,7 @@
 #include "messagelog.h"
 #include "messagerouter.h"
 #include "parameterlog.h"
+#include "ppspoller.h"
 #include "samplerecorder.h"
 
 #include <QDir>
@@ -65,6 +67,13 @@ Station::Station(const StationSettings &settings, const Clock &clock, QObject *p
     m_samples->setCapacity(settings.sampleCapacity);
     m_samples->setPeriod(settings.samplePeriod);
     connect(m_link, &DeviceLink::graphSample, m_samples, &SampleRecorder::take);
+
+    m_channelNames = new ChannelNames(this);
+
+    // The main window's 1PPS offset is kept current here, whatever window is
+    // open.
+    m_pps = new PpsPoller(commands(), this);
+    connect(m_link, &DeviceLink::linkStateChanged, m_pps, &PpsPoller::takeLinkState);
 }
 
 Station::~Station()
@@ -88,6 +97,7 @@ void Station::startLink()
 {
     m_thread->start(QThread::HighestPriority);
     m_samples->start();
+    m_pps->start();
 }
 
 void Station::startParameterLog()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 
+class ChannelNames;
 class Clock;
 class DailyJob;
 class DeviceLink;
@@ -19,6 +20,7 @@ class DeviceState;
 class FrequencyModulation;
 class MessageLog;
 class MessageRouter;
+class PpsPoller;
 class ParameterLog;
 class QThread;
 class QTimer;
@@ -54,6 +56,10 @@ public:
     DailyJob *dailyJob() const { return m_dailyJob; }
     FrequencyModulation *modulation() const { return m_modulation; }
     SampleRecorder &samples() const { return *m_samples; }
+    // The periodic 1PPS offset reads.
+    PpsPoller &ppsPoller() const { return *m_pps; }
+    // The names the operator gave the channels.
+    ChannelNames &channelNames() const { return *m_channelNames; }
     QThread *linkThread() const { return m_thread; }
 
     // The folder journals are downloaded into (and the parameter log's
@@ -64,7 +70,8 @@ public:
     // The language of the parameter log's rows.
     void setEnglish(bool english) { m_english = english; }
 
-    // Starts the device link's thread and the sample requests.
+    // Starts the device link's thread, the sample requests and the 1PPS
+    // offset reads.
     void startLink();
     // The parameter log's first row and its timer.
     void startParameterLog();
@@ -93,6 +100,8 @@ private:
     DailyJob *m_dailyJob = nullptr;
     FrequencyModulation *m_modulation = nullptr;
     SampleRecorder *m_samples = nullptr;
+    ChannelNames *m_channelNames = nullptr;
+    PpsPoller *m_pps = nullptr;
     QString m_journalFolder;
     bool m_english = true;
 };

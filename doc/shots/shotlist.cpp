@@ -104,8 +104,8 @@ QWidget *serialNumber(Console &console, bool editing)
 }
 
 // A test run against the simulator: Start with the 50 s period, the picture a
-// few seconds after the first switch. The run goes on (closing the window
-// does not stop it); the windows taken after it do not mind.
+// few seconds after the first switch; the driver stops the run after the
+// picture.
 QWidget *testMasterRun(Console &console)
 {
     auto *tool = console.mainWindow()->findChild<testMaster *>();

@@ -10,6 +10,8 @@
 #include "mainwindow.h"
 #include "samplefiles.h"
 #include "shotlist.h"
+#include "testmaster.h"
+#include "testmasterrun.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -170,6 +172,10 @@ int main(int argc, char *argv[])
         } else {
             QTextStream(stdout) << file << '\n';
         }
+        // A test-master run still going would make closing its window (and
+        // the console) ask first: it ends with its picture.
+        if (auto *tool = window.findChild<testMaster *>())
+            tool->run().stop();
         if (shown != &window)
             shown->close();
     }

@@ -1,4 +1,5 @@
-// The main window, the connection windows and the help window in English and
+// The main window, the connection windows, the help window and every page of
+// the control window in English and
 // in Russian: every text fits its widget (by the font's metrics) and no two
 // widgets overlap, also with the longest texts the windows show at run time.
 // Every window of the console, opened the way the operator opens it, lies on
@@ -28,6 +29,7 @@
 #include "serialnumber.h"
 #include "smoothpage.h"
 #include "testmaster.h"
+#include "testmasterrun.h"
 #include "testpaths.h"
 #include "windowplacement.h"
 
@@ -45,6 +47,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -117,7 +120,10 @@ QStringList layoutFaults(QWidget *window)
         if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)
             && !qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget))
             continue;
-        if (qobject_cast<QLineEdit *>(widget->parentWidget()) || qobject_cast<QComboBox *>(widget->parentWidget()))
+        // The parts of a line edit or a combo box, and a tab bar's scroll
+        // buttons (a tab bar too narrow for its titles scrolls them).
+        if (qobject_cast<QLineEdit *>(widget->parentWidget()) || qobject_cast<QComboBox *>(widget->parentWidget())
+            || qobject_cast<QTabBar *>(widget->parentWidget()))
             continue;
         const Fit fit = fitOf(widget);
         if (fit.needed > fit.room)
@@ -125,7 +131,8 @@ QStringList layoutFaults(QWidget *window)
     }
     for (QWidget *a : widgets) {
         for (QWidget *b : widgets) {
-            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget() || !a->isVisibleTo(window)
+            if (a >= b || a->window() != window || a->parentWidget() != b->parentWidget()
+                || qobject_cast<QTabBar *>(a->parentWidget()) || !a->isVisibleTo(window)
                 || !b->isVisibleTo(window)
                 || a->objectName().isEmpty() || b->objectName().isEmpty()
                 || a->isWindow() || b->isWindow() || a->objectName().startsWith("qt_") || b->objectName().startsWith("qt_"))
@@ -292,10 +299,30 @@ private slots:
                                      translated("MessagePane", "Phase Offset Correction is in progress...")});
         for (const char *value : {"label_offset", "label_drift"})
             faults << withTexts<QLabel>(&window, value, {"-1.23457e-13"});
-        faults << withTexts<QLabel>(&window, "label_offset_1PPS", {"-499999999", translated("StatusDisplay", "UNAVAILABLE")});
+        faults << withTexts<QLabel>(&window, "label_offset_1PPS",
+                                    {"-499999999", translated("StatusDisplay", "UNAVAILABLE"),
+                                     translated("StatusDisplay", "— not read yet"),
+                                     translated("StatusDisplay", "— no connection")});
         for (const char *cell : {"label_fave1", "label_avar1"})
             faults << withTexts<QLabel>(&window, cell, {"-1.235e-13"});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+        // A test-master run: its line and Stop button, with a week's
+        // iterations and the longest period.
+        TestMasterRun &run = window.findChild<testMaster *>()->run();
+        DeviceCommands commands;
+        commands.linkUp = [] { return true; };
+        run.setCommands(commands);
+        run.start(0, 1, 1000, m_root.path());
+        QVERIFY(window.findChild<QWidget *>("testMasterBar")->isVisible());
+        faults = withTexts<QLabel>(&window, "testMaster_lbl",
+                                   {translated("TestMasterBar", "Test-master running: iteration %1, next switch in %2 s")
+                                        .arg(12096)
+                                        .arg(1000),
+                                    translated("TestMasterBar", "Test-master running: iteration %1, switch under way")
+                                        .arg(12096)});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        run.stop();
 
         ConnectDialog *dialog = window.connectDialog();
         dialog->on_updPorts({"/tmp/quelmar-sim-operator/ttySIM0 Ч7-Tarvo #123 45", "/dev/ttyS0 "}, 0);
@@ -304,6 +331,18 @@ private slots:
         faults = layoutFaults(dialog);
         faults << withTexts<QPushButton>(dialog, "pause_Btn", {translated("ConnectDialog", "Connect")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+        // The about window's two views, the device named by the title.
+        window.on_setWinTitle(QStringLiteral("/dev/ttyUSB0 Ч7-TarvoM #123 45"));
+        aboutDialog *about = window.about();
+        about->setDeviceInfo("12.34", "01.02.2026", "123 45", "1.2", "1.3", "2.0", "3.1");
+        about->on_showDevInfo();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        faults = layoutFaults(about);
+        about->on_showProgInfo();
+        faults << layoutFaults(about);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        about->close();
 
         AutoConnectForm *form = window.autoConnectForm();
         form->show();
@@ -594,6 +633,44 @@ private slots:
         QCoreApplication::removeTranslator(&login);
         QCoreApplication::removeTranslator(&console);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Every page of the control window, in both languages.
+    void controlWindowPages_data() { windows_data(); }
+    void controlWindowPages()
+    {
+        QFETCH(QString, language);
+        configure(language);
+        {
+            QSettings ini(m_root.filePath("config/zodozTarvo.ini"), QSettings::IniFormat);
+            for (const char *key : {"Settings/Qualification", "Settings/AVE", "Settings/PID"})
+                ini.setValue(key, 1);
+        }
+        MainWindow window;
+        ControlWindow *control = window.findChild<ControlWindow *>();
+        control->setPidRowVisible(true);
+        control->show();
+        QVERIFY(QTest::qWaitForWindowExposed(control));
+        QStringList faults;
+        for (int row = 0; row < ControlWindow::RowCount; ++row) {
+            QWidget *page = control->rowPage(row);
+            if (!page)
+                continue;
+            control->on_menu_tabWidget_cellClicked(row);
+            // Each tab of a page with tabs.
+            const QList<QTabWidget *> tabs = page->findChildren<QTabWidget *>();
+            QTabWidget *tabWidget = tabs.isEmpty() ? nullptr : tabs.first();
+            for (int tab = 0; tab < (tabWidget ? tabWidget->count() : 1); ++tab) {
+                if (tabWidget)
+                    tabWidget->setCurrentIndex(tab);
+                for (const QString &fault : layoutFaults(control))
+                    faults << page->objectName() + QStringLiteral(": ") + fault;
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        control->close();
+        window.close();
     }
 };
 

@@ -5,11 +5,13 @@
 #include "simprocess.h"
 #include "devicelink.h"
 #include "mainwindow.h"
+#include "russiancatalogue.h"
 #include "station.h"
 #include "testpaths.h"
 
 #include <QAction>
 #include <QLabel>
+#include <memory>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -108,8 +110,10 @@ private slots:
         QTest::newRow("english renames") << "EN" << "COM3 Ч7-Tarvo #123 45" << "COM3 Korvel-Tarvo #123 45";
         QTest::newRow("russian renames") << "RU" << "COM3 Korvel-Tarvo #123 45" << "COM3 Ч7-Tarvo #123 45";
         QTest::newRow("english keeps") << "EN" << "COM3 Korvel-Tarvo #1" << "COM3 Korvel-Tarvo #1";
-        QTest::newRow("TarvoM never rewritten") << "EN" << "COM3 Ч7-TarvoM #1" << "COM3 Ч7-TarvoM #1";
-        QTest::newRow("TarvoM in russian") << "RU" << "COM3 Korvel-TarvoM #1" << "COM3 Korvel-TarvoM #1";
+        // One name per model and language: the TarvoM too.
+        QTest::newRow("TarvoM in english") << "EN" << "COM3 Ч7-TarvoM #1" << "COM3 Korvel-TarvoM #1";
+        QTest::newRow("TarvoM in russian") << "RU" << "COM3 Korvel-TarvoM #1" << "COM3 Ч7-TarvoM #1";
+        QTest::newRow("russian keeps") << "RU" << "/dev/ttyUSB0 Ч7-TarvoM #2" << "/dev/ttyUSB0 Ч7-TarvoM #2";
     }
 
     void titleFollowsTheLanguage()
@@ -123,7 +127,8 @@ private slots:
         {
             MainWindow window;
             window.on_setWinTitle(device);
-            QTEST(window.windowTitle().section(QStringLiteral(". Connected to "), 1), "shown");
+            // The Russian names come from the catalogue the window loaded.
+            QTEST(window.windowTitle().section(QStringLiteral(". ") + MainWindow::tr("Connected to "), 1), "shown");
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("RurodovTarvo v.2.23.06.113. ")));
             window.close();
         }
@@ -138,8 +143,12 @@ private slots:
             QVERIFY(log.open(QIODevice::ReadOnly));
             text += log.readAll();
         }
-        QVERIFY(text.contains(" Program started.\n"));
-        QVERIFY(text.contains(" Program is closed.\n"));
+        // In the language of the window.
+        std::unique_ptr<RussianCatalogue> catalogue;
+        if (language == QLatin1String("RU"))
+            catalogue = std::make_unique<RussianCatalogue>();
+        QVERIFY(text.contains(" " + MainWindow::tr("Program started.").toUtf8() + "\n"));
+        QVERIFY(text.contains(" " + MainWindow::tr("Program is closed.").toUtf8() + "\n"));
         AppPaths::setAppDirForTesting(QString());
     }
 

@@ -2,8 +2,9 @@
 
 // Helpers shared by the control window's tests: a clock that shows a chosen
 // moment, what a page is built on with its requests kept, a catcher that
-// answers the message boxes a page opens (and keeps what they said), and the
-// time zone every date test runs in.
+// answers the message boxes a page opens (and keeps what they said), the
+// answer to a question by its button, and the time zone every date test runs
+// in.
 
 #include "clock.h"
 #include "controlpage.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 
 class FixedClock : public Clock
@@ -140,6 +142,28 @@ inline void typeInto(QAbstractSpinBox *field, const QString &text)
     else
         QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Does `act`, which asks a question in a modal message box, and answers it
+// with the button whose text is `answer`. Returns the question, empty when
+// none came.
+inline QString answering(const QString &answer, const std::function<void()> &act)
+{
+    QString asked;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    poll.start(5);
+    act();
+    return asked;
 }
 
 // Dates in the tests are read in a zone with daylight-saving time, whatever

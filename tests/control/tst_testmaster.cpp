@@ -1,10 +1,13 @@
-// The test-master window: the checks before a run, the switches it asks
-// for, the offsets it takes, its result file and its timers, with the
-// device's answers given by hand.
+// The test-master run and its window: the checks before a run, the
+// switches it asks for, the offsets it takes, its result file and its
+// timers, the question before the window closes on a run, with the device's
+// answers given by hand.
 
+#include "channelnames.h"
 #include "commands.h"
 #include "controltesthelpers.h"
 #include "testmaster.h"
+#include "testmasterrun.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +33,8 @@ class TestTestMaster : public QObject
         bool &linkUp = bench.linkUp;
         FixedClock clock;
         QTemporaryDir root;
+        ChannelNames names;
+        std::unique_ptr<TestMasterRun> run;
         std::unique_ptr<testMaster> window;
         std::unique_ptr<QSignalSpy> state;
         std::unique_ptr<QSignalSpy> messages;
@@ -40,13 +45,24 @@ class TestTestMaster : public QObject
         {
             report();
             clock.local = QDateTime(QDate(2024, 2, 29), QTime(7, 5, 9));
-            window = std::make_unique<testMaster>(
-                bench.state, QStringList{"Channel 1", "Channel 2", "Channel 3", "Channel 4"}, &clock);
-            window->setCommands(bench.context().commands);
+            names.setNames({"Channel 1", "Channel 2", "Channel 3", "Channel 4"});
+            run = std::make_unique<TestMasterRun>(bench.state, names, &clock);
+            run->setCommands(bench.context().commands);
+            window = std::make_unique<testMaster>(*run, bench.state, names);
             window->setFolder(root.filePath("results"));
             QDir().mkpath(root.filePath("results"));
-            state = std::make_unique<QSignalSpy>(window.get(), &testMaster::testMasterStatChanged);
-            messages = std::make_unique<QSignalSpy>(window.get(), &testMaster::messageLine);
+            state = std::make_unique<QSignalSpy>(run.get(), &TestMasterRun::runningChanged);
+            messages = std::make_unique<QSignalSpy>(run.get(), &TestMasterRun::messageLine);
+        }
+        // The lines for the pane in `colour`.
+        QStringList lines(const QString &colour) const
+        {
+            QStringList texts;
+            for (const QList<QVariant> &line : *messages) {
+                if (line.at(1).toString() == colour)
+                    texts << line.at(0).toString();
+            }
+            return texts;
         }
         // The status records tell the device's mode and channels.
         void report()
@@ -81,7 +97,7 @@ class TestTestMaster : public QObject
         // Shows the window and starts a run whose second lasts `secondMs`.
         void startRun(int secondMs)
         {
-            window->setSecondDuration(secondMs);
+            run->setSecondDuration(secondMs);
             window->myShow();
             startStop();
         }
@@ -89,7 +105,7 @@ class TestTestMaster : public QObject
         QList<int> commands() const { return bench.commands(); }
         QByteArray resultFile() const
         {
-            QFile file(window->resultFileName());
+            QFile file(run->resultFileName());
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
         // The device now has `channel` (1..4) as its reference.
@@ -132,9 +148,12 @@ private slots:
         QCOMPARE(t.box(1)->currentText(), QStringLiteral("Channel 3"));
         QCOMPARE(t.items(2), (QStringList{"Channel 1", "Channel 2"}));
         // Renamed channels keep their place.
-        t.window->set_channelNames({"GPS", "ГЛОНАСС", "Cs", "H"});
+        t.names.setNames({"GPS", "ГЛОНАСС", "Cs", "H"});
         QCOMPARE(t.box(1)->currentText(), QStringLiteral("Cs"));
         QCOMPARE(t.items(2), (QStringList{"GPS", "ГЛОНАСС"}));
+        // An unnamed channel is "Channel n"; a long name shows its beginning.
+        t.names.setNames({"  ", "Rubidium standard, hall B", "Cs", "H"});
+        QCOMPARE(t.items(2), (QStringList{"Channel 1", "Rubidium stan…"}));
     }
 
     void startIsRefused_data()
@@ -143,10 +162,20 @@ private slots:
         QTest::addColumn<int>("period");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("linkUp");
-        QTest::newRow("averaging mode") << '1' << 600 << "Switch to reservation mode first!" << true;
-        QTest::newRow("49 s") << '2' << 49 << "Period should be more than 50 seconds!" << true;
-        QTest::newRow("0 s") << '2' << 0 << "Period should be more than 50 seconds!" << true;
-        QTest::newRow("no link") << '2' << 600 << "No connection to the device: nothing was sent." << false;
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QVector<int>>("codes");
+        const QVector<int> three = {3, 11, 5, 0};
+        QTest::newRow("averaging mode") << '1' << 600 << "Switch to reservation mode first!" << true << "results"
+                                        << three;
+        QTest::newRow("49 s") << '2' << 49 << "Period should be more than 50 seconds!" << true << "results" << three;
+        QTest::newRow("0 s") << '2' << 0 << "Period should be more than 50 seconds!" << true << "results" << three;
+        QTest::newRow("no link") << '2' << 600 << "No connection to the device: nothing was sent." << false
+                                 << "results" << three;
+        QTest::newRow("no folder") << '2' << 600 << "Choose the folder of the result files first." << true << ""
+                                   << three;
+        QTest::newRow("one signal") << '2' << 600
+                                    << "Two signals are needed: the device sees fewer than two channels." << true
+                                    << "results" << QVector<int>{3, 0, 0, 0};
     }
     void startIsRefused()
     {
@@ -154,19 +183,23 @@ private slots:
         QFETCH(int, period);
         QFETCH(QString, message);
         QFETCH(bool, linkUp);
+        QFETCH(QString, folder);
+        QFETCH(QVector<int>, codes);
         Tool t;
         t.linkUp = linkUp;
         t.mode = mode;
+        t.codes = codes;
         t.report();
         t.window->myShow();
         t.find<QSpinBox>("period_sBox")->setValue(period);
+        t.find<QLineEdit>("filePath_line")->setText(folder.isEmpty() ? QString() : t.root.filePath(folder));
         MessageBoxCatcher boxes;
         t.startStop();
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("RurodovTarvo"));
         QCOMPARE(boxes.boxes[0].text, message);
         QCOMPARE(boxes.boxes[0].buttonCount, 1);
-        QVERIFY(!t.window->isRunning());
+        QVERIFY(!t.run->isRunning());
         QCOMPARE(t.sentCount(), 0);
         QCOMPARE(t.state->size(), 0);
         QCOMPARE(t.master(), 1);
@@ -193,7 +226,7 @@ private slots:
         t.choose(2, signal2);
         t.find<QSpinBox>("period_sBox")->setValue(50);
         t.startStop();
-        QVERIFY(t.window->isRunning());
+        QVERIFY(t.run->isRunning());
         QCOMPARE(t.commands(), QList<int>{COMMAND_SET_MASTER_CHAN});
         QCOMPARE(t.master(), master);
         QCOMPARE(t.state->size(), 1);
@@ -202,12 +235,12 @@ private slots:
         QVERIFY(t.find<QGroupBox>("curInfo_groupBox")->isEnabled());
         for (const char *name : {"period_sBox", "signal1_cBox", "signal2_cBox", "filePath_line", "browse_pButton"})
             QVERIFY2(!t.find<QWidget>(name)->isEnabled(), name);
-        QCOMPARE(t.window->resultFileName(), t.root.filePath("results/20240229_07_05.txt"));
+        QCOMPARE(t.run->resultFileName(), t.root.filePath("results/20240229_07_05.txt"));
         QCOMPARE(t.find<QLabel>("curfileName_label")->text(),
-                 "File name: " + QDir::toNativeSeparators(t.window->resultFileName()));
+                 "File name: " + QDir::toNativeSeparators(t.run->resultFileName()));
         QCOMPARE(t.resultFile(), TestMasterHeader());
         // The switch sent at Start arms no backup check.
-        QVERIFY(!t.window->backupTimerActive());
+        QVERIFY(!t.run->backupTimerActive());
     }
 
     // A run: the Start switch, two timed switches; one offset taken after each.
@@ -221,19 +254,19 @@ private slots:
             const int master = t.master();
             t.referenceIs(master);
             t.clock.local = t.clock.local.addSecs(50);
-            t.window->setMasterResult_slot(true);
-            QCOMPARE(t.window->iteration(), i + 1);
+            t.run->takeMasterResult(true);
+            QCOMPARE(t.run->iteration(), i + 1);
             QCOMPARE(t.text("curMaster_line"), QStringLiteral("Channel %1").arg(master));
             QCOMPARE(t.text("curIterNum_line"), QStringLiteral("%1 (50)").arg(i + 1));
-            t.window->setCurrentOffset(offsets[i]);
+            t.run->takeOffset(offsets[i]);
             // A second adjustment record in the same iteration is not taken.
-            t.window->setCurrentOffset(9e-12f);
+            t.run->takeOffset(9e-12f);
             QCOMPARE(t.text("curOffset_line"), QString::number(offsets[i], 'g', 6));
             if (i < 2) {
                 // The period runs out: the next switch goes to the other signal.
                 QTRY_COMPARE_WITH_TIMEOUT(t.sentCount(), i + 2, 2000);
                 QCOMPARE(t.master(), master == 1 ? 2 : 1);
-                QVERIFY(t.window->backupTimerActive());
+                QVERIFY(t.run->backupTimerActive());
             }
         }
         QCOMPARE(t.text("curDelta_line"), QString::number(std::sqrt(1.25e-24), 'g', 6));
@@ -244,14 +277,32 @@ private slots:
                  lines[1].constData());
         QVERIFY2(lines[3].startsWith("3         29.02.24 07:07:39   Channel 2           2e-12               1.11803e-12"),
                  lines[3].constData());
-        QCOMPARE(t.messages->size(), 0);
+        QCOMPARE(t.lines("red"), QStringList());
+    }
+
+    // The window shows a long name's beginning; the result file keeps the
+    // whole name, and an unnamed channel is "Channel n" in both.
+    void resultFileNamesTheChannelInFull()
+    {
+        Tool t;
+        t.names.setNames({"", "Rubidium standard, hall B", "Cs", "H"});
+        t.startRun(200);
+        QCOMPARE(t.master(), 2);
+        t.referenceIs(2);
+        t.run->takeMasterResult(true);
+        t.run->takeOffset(1e-12f);
+        QCOMPARE(t.text("curMaster_line"), QStringLiteral("Rubidium stan…"));
+        QVERIFY(t.lines("black").at(0).contains("between Channel 1 and Rubidium standard, hall B every 50 s"));
+        const QList<QByteArray> lines = t.resultFile().split('\n');
+        QVERIFY2(lines[1].startsWith("1         29.02.24 07:05:09   Rubidium standard, hall B1e-12"), lines[1].constData());
+        t.startStop();
     }
 
     void countdownRunsEverySecond()
     {
         Tool t;
         t.startRun(200);
-        t.window->setMasterResult_slot(true);
+        t.run->takeMasterResult(true);
         QCOMPARE(t.text("curIterNum_line"), QStringLiteral("1 (50)"));
         QTRY_COMPARE(t.text("curIterNum_line"), QStringLiteral("1 (49)"));
         QTRY_COMPARE(t.text("curIterNum_line"), QStringLiteral("1 (48)"));
@@ -264,8 +315,8 @@ private slots:
         t.startRun(1);
         QTest::qWait(150);
         QCOMPARE(t.commands(), QList<int>{COMMAND_SET_MASTER_CHAN});
-        QCOMPARE(t.window->iteration(), 0);
-        QVERIFY(t.window->isRunning());
+        QCOMPARE(t.run->iteration(), 0);
+        QVERIFY(t.run->isRunning());
     }
 
     // 20 s without a result: the device's reference decides.
@@ -281,22 +332,22 @@ private slots:
         Tool t;
         t.startRun(20);
         t.referenceIs(2);
-        t.window->setMasterResult_slot(true);
+        t.run->takeMasterResult(true);
         QTRY_COMPARE_WITH_TIMEOUT(t.sentCount(), 2, 2000); // the timed switch, back to channel 1
         QCOMPARE(t.master(), 1);
-        QVERIFY(t.window->backupTimerActive());
+        QVERIFY(t.run->backupTimerActive());
         if (switched) {
             // The result was lost, but the device has channel 1 now.
             t.referenceIs(1);
-            QTRY_COMPARE(t.window->iteration(), 2);
+            QTRY_COMPARE(t.run->iteration(), 2);
             QCOMPARE(t.sentCount(), 2);
-            QVERIFY(!t.window->backupTimerActive());
+            QVERIFY(!t.run->backupTimerActive());
         } else {
             // Asked again, and checked again 20 s later.
             QTRY_COMPARE_WITH_TIMEOUT(t.sentCount(), 3, 2000);
             QCOMPARE(t.master(), 1);
-            QCOMPARE(t.window->iteration(), 1);
-            QVERIFY(t.window->backupTimerActive());
+            QCOMPARE(t.run->iteration(), 1);
+            QVERIFY(t.run->backupTimerActive());
         }
     }
 
@@ -307,53 +358,86 @@ private slots:
         Tool t;
         t.startRun(20);
         t.referenceIs(2);
-        t.window->setMasterResult_slot(true);
+        t.run->takeMasterResult(true);
         t.linkUp = false;
         QTest::qWait(1000 + 2 * 400 + 100);   // the period (50 s), then two backup checks (20 s each)
         QCOMPARE(t.sentCount(), 1);
-        QCOMPARE(t.window->iteration(), 1);
-        QVERIFY(t.window->backupTimerActive());
+        QCOMPARE(t.run->iteration(), 1);
+        QVERIFY(t.run->backupTimerActive());
         t.linkUp = true;
         QTRY_COMPARE_WITH_TIMEOUT(t.sentCount(), 2, 2000);
         QCOMPARE(t.master(), 1);
-        QCOMPARE(t.window->iteration(), 1);
+        QCOMPARE(t.run->iteration(), 1);
     }
 
     void failedSwitchWaitsForStop()
     {
         Tool t;
         t.startRun(1);
-        t.window->setMasterResult_slot(false);
+        t.run->takeMasterResult(false);
         QTest::qWait(150);
-        QCOMPARE(t.window->iteration(), 0);
+        QCOMPARE(t.run->iteration(), 0);
         QCOMPARE(t.sentCount(), 1);
-        QVERIFY(t.window->isRunning());
+        QVERIFY(t.run->isRunning());
     }
 
-    void closingKeepsTheTestRunning()
+    // The window's close button and Esc ask first while a run goes on:
+    // "Cancel" keeps the window and the run, "Stop the test" ends both.
+    void closingAsksFirst_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("close, Cancel") << false << "Cancel" << false;
+        QTest::newRow("close, Stop the test") << false << "Stop the test" << true;
+        QTest::newRow("Esc, Cancel") << true << "Cancel" << false;
+        QTest::newRow("Esc, Stop the test") << true << "Stop the test" << true;
+    }
+    void closingAsksFirst()
+    {
+        QFETCH(bool, escape);
+        QFETCH(QString, answer);
+        QFETCH(bool, stops);
         Tool t;
         t.startRun(20);
-        t.window->setMasterResult_slot(true);
-        t.window->close();
-        QVERIFY(t.window->isRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(t.sentCount(), 2, 2000);
-        QVERIFY(t.window->backupTimerActive());
-        t.startStop();
-        QVERIFY(!t.window->isRunning());
+        t.run->takeMasterResult(true);
+        const QString asked = answering(answer, [&t, escape] {
+            if (escape)
+                QTest::keyClick(t.window.get(), Qt::Key_Escape);
+            else
+                t.window->close();
+        });
+        QCOMPARE(asked, QStringLiteral("A test-master run is going on (iteration 1). Closing this window stops it."));
+        QCOMPARE(t.run->isRunning(), !stops);
+        QCOMPARE(t.window->isVisible(), !stops);
+        if (!stops) {
+            // The run goes on: the next switch comes.
+            QTRY_COMPARE_WITH_TIMEOUT(t.sentCount(), 2, 2000);
+            t.startStop();
+        }
+        QVERIFY(!t.run->isRunning());
         QCOMPARE(t.state->size(), 2);
         QCOMPARE(t.state->at(1).at(0).toBool(), false);
-        QCOMPARE(t.window->resultFileName(), QString());
+        QCOMPARE(t.run->resultFileName(), QString());
         QCOMPARE(t.find<QPushButton>("startStop_pBtn")->text(), QStringLiteral("Start"));
         QVERIFY(!t.find<QGroupBox>("curInfo_groupBox")->isEnabled());
         QVERIFY(t.find<QWidget>("period_sBox")->isEnabled());
-        // A backup check still armed finds no test running.
+        // The pane hears where the results went.
+        const QStringList said = t.lines("black");
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.at(1).startsWith("Test-master stopped after 1 switches; results in "), qPrintable(said.at(1)));
+        // No timer of the ended run sends anything, and results after Stop
+        // change nothing.
+        const int sent = t.sentCount();
         QTest::qWait(500);
-        QCOMPARE(t.sentCount(), 2);
-        // Results after Stop change nothing.
-        t.window->setMasterResult_slot(true);
-        t.window->setCurrentOffset(1e-12f);
-        QCOMPARE(t.window->iteration(), 1);
+        QCOMPARE(t.sentCount(), sent);
+        t.run->takeMasterResult(true);
+        t.run->takeOffset(1e-12f);
+        QCOMPARE(t.run->iteration(), 1);
+        // A window without a run closes without a question.
+        t.window->show();
+        QCOMPARE(answering("Cancel", [&t] { t.window->close(); }), QString());
+        QVERIFY(!t.window->isVisible());
     }
 
     void missingFolderIsCreatedOnYes_data()
@@ -381,7 +465,7 @@ private slots:
         t.startStop();
         QCOMPARE(asked, "The folder " + QDir(folder).absolutePath() + " does not exist. \nWould you like to create it?");
         QCOMPARE(QDir(folder).exists(), yes);
-        QCOMPARE(t.window->isRunning(), yes);
+        QCOMPARE(t.run->isRunning(), yes);
         if (yes)
             QCOMPARE(t.resultFile(), TestMasterHeader());
     }
@@ -393,24 +477,23 @@ private slots:
         QVERIFY(QDir().mkpath(t.root.filePath("results/20240229_07_05.txt")));
         t.window->myShow();
         t.startStop();
-        QVERIFY(t.window->isRunning());
+        QVERIFY(t.run->isRunning());
         QCOMPARE(t.commands(), QList<int>{COMMAND_SET_MASTER_CHAN});
-        QCOMPARE(t.messages->size(), 1);
-        QVERIFY(t.messages->at(0).at(0).toString().contains("20240229_07_05.txt"));
-        QCOMPARE(t.messages->at(0).at(1).toString(), QStringLiteral("red"));
-        t.window->setMasterResult_slot(true);
-        t.window->setCurrentOffset(1e-12f);
-        QCOMPARE(t.messages->size(), 2);
+        QCOMPARE(t.lines("red").size(), 1);
+        QVERIFY(t.lines("red").at(0).contains("20240229_07_05.txt"));
+        t.run->takeMasterResult(true);
+        t.run->takeOffset(1e-12f);
+        QCOMPARE(t.lines("red").size(), 2);
         QCOMPARE(t.text("curOffset_line"), QStringLiteral("1e-12"));
     }
 
-    void titleFromTheMainWindowStays()
+    // The window's title names the tool, whatever the main window's says.
+    void titleNamesTheTestMaster()
     {
         Tool t;
         QCOMPARE(t.window->windowTitle(), QStringLiteral("RurodovTarvo. Test-master"));
-        t.window->setWinTitle("RurodovTarvo v.2.23.06.113. Connected to COM3 Korvel-Tarvo #123 45");
         t.window->translate();
-        QCOMPARE(t.window->windowTitle(), QStringLiteral("RurodovTarvo v.2.23.06.113. Connected to COM3 Korvel-Tarvo #123 45"));
+        QCOMPARE(t.window->windowTitle(), QStringLiteral("RurodovTarvo. Test-master"));
         QCOMPARE(t.window->minimumSize(), t.window->maximumSize());
     }
 

@@ -1,14 +1,17 @@
 // A test-master run against the simulator in switching mode, with the
 // period shortened: the device's master alternates between the two chosen
 // channels, the result file gets its header and one line per switch, and
-// the main window's control entries stay locked until Stop.
+// the main window shows the run and keeps its control entries locked until
+// Stop.
 
 #include "consoleonsimulator.h"
 #include "testmaster.h"
+#include "testmasterrun.h"
 
 #include <QAction>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -53,28 +56,35 @@ private slots:
         QCOMPARE(tool->folder(), m_root.filePath("результаты"));
         // 50 s of the test last 7.5 s here: long enough for the status
         // rotation to show each new master before the next switch.
-        tool->setSecondDuration(150);
+        TestMasterRun &run = tool->run();
+        run.setSecondDuration(150);
         m_window->findChild<QAction *>("actionTestMaster")->trigger();
         QVERIFY(tool->isVisible());
         QCOMPARE(simReference(), 1);
-        QVERIFY(tool->windowTitle().contains("Connected to"));
+        QCOMPARE(tool->windowTitle(), QStringLiteral("RurodovTarvo. Test-master"));
+        auto *line = m_window->findChild<QLabel *>("testMaster_lbl");
 
         auto *startStop = tool->findChild<QPushButton *>("startStop_pBtn");
         auto *controlButton = m_window->findChild<QPushButton *>("pushButtonControl");
         QAction *mode = m_window->findChild<QAction *>("actionMode");
         QVERIFY(controlButton->isEnabled());
         startStop->click();
-        QVERIFY(tool->isRunning());
+        QVERIFY(run.isRunning());
+        QVERIFY(line->isVisible());
         QVERIFY(!controlButton->isEnabled());
         QVERIFY(!mode->isEnabled());
 
         // Channel 1 is the reference, so the first switch goes to channel 2,
         // then back to 1, then to 2 again.
         for (int switches = 1, expected = 2; switches <= 3; ++switches, expected = 3 - expected) {
-            QTRY_COMPARE_WITH_TIMEOUT(tool->iteration(), switches, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(run.iteration(), switches, 20000);
             QCOMPARE(simReference(), expected);
+            QVERIFY2(line->text().startsWith(QStringLiteral("Test-master running: iteration %1, ").arg(switches)),
+                     qPrintable(line->text()));
         }
-        const QString file = tool->resultFileName();
+        // The main window counts down to the next switch.
+        QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(" next switch in "), 10000);
+        const QString file = run.resultFileName();
         QVERIFY(file.startsWith(m_root.filePath("результаты/")));
         auto lines = [&file] {
             QFile f(file);
@@ -88,7 +98,8 @@ private slots:
             m_window->grab().save(shots + "/test-master-main.png");
         }
         startStop->click();
-        QVERIFY(!tool->isRunning());
+        QVERIFY(!run.isRunning());
+        QVERIFY(!line->isVisible());
         QVERIFY(controlButton->isEnabled());
         QVERIFY(mode->isEnabled());
 

@@ -128,7 +128,9 @@ private slots:
         QCOMPARE(lines.shown().first().first(), QStringLiteral("Looking for devices..."));
         // The connection goes to the message log as well as the pane.
         QCOMPARE(lines.logged().count(), 1);
-        QCOMPARE(lines.logged().last(), QStringList({"Connected to " + entries[2], "black"}));
+        // The model by its English name, as the title shows it.
+        QCOMPARE(lines.logged().last(),
+                 QStringList({"Connected to " + ports[2] + " Korvel-Tarvo #123 45", "black"}));
         QCOMPARE(title.count(), 1);
         QCOMPARE(title.first().at(0).toString(), entries[2]);
         QCOMPARE(m_link->currentPortEntry(), entries[2]);

@@ -46,7 +46,9 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-const QStringList kNames = {"RFD1", "RFD2", "RFD3", "RFD4", "RFDEG1", "RFDEG2", "RFDEG3", "RFDEG4"};
+// The graphs' labels while no channel has a name.
+const QStringList kNames = {"RFD Channel 1",   "RFD Channel 2",   "RFD Channel 3",   "RFD Channel 4",
+                            "RFDEG Channel 1", "RFDEG Channel 2", "RFDEG Channel 3", "RFDEG Channel 4"};
 
 // The window over a sample recorder with its clock, a data folder of its
 // own and a link that keeps the commands asked for.
@@ -590,7 +592,7 @@ private slots:
         QList<bool> expected = flagsOf(true);
         expected[3] = false;
         QCOMPARE(f.dialog.graphVisibleFlags(), expected);
-        QVERIFY(!f.menuEntry("RFD4")->isChecked());
+        QVERIFY(!f.menuEntry("RFD Channel 4")->isChecked());
 
         f.dialog.setGraphVisible(3, true);
         QCOMPARE(plot->legend->itemWithPlottable(plot->graph(3))->textColor(), QColor(Qt::black));
@@ -601,10 +603,39 @@ private slots:
         QCOMPARE(f.dialog.graphVisibleFlags(), flagsOf(true));
     }
 
+    // The legend and the menu name the graphs by the channels' names, the
+    // RFD graphs in the legend's first row and RFDEG in its second; two
+    // channels of one name stay two entries of the menu.
+    void graphsNamedByTheChannels()
+    {
+        Fixture f;
+        QCustomPlot *plot = f.plot(graphDialog::RfdPlot);
+        QCOMPARE(plot->legend->rowCount(), 2);
+        QCOMPARE(plot->legend->columnCount(), 4);
+        f.dialog.setGraphVisible(5, false);
+        f.dialog.setChannelNames({"GPS", "GPS", "Rubidium stan…", "Channel 4"});
+        const QStringList labels = {"RFD GPS",   "RFD GPS",   "RFD Rubidium stan…",   "RFD Channel 4",
+                                    "RFDEG GPS", "RFDEG GPS", "RFDEG Rubidium stan…", "RFDEG Channel 4"};
+        QCOMPARE(f.dialog.graphLabels(), labels);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(plot->graph(i)->name(), labels.at(i));
+        QCOMPARE(qobject_cast<QCPPlottableLegendItem *>(plot->legend->element(1, 0))->plottable(), plot->graph(4));
+        // The visibility stays with the graph across the renaming.
+        QVERIFY(!plot->graph(5)->visible());
+        const QList<QAction *> entries = f.visibilityMenu()->actions();
+        QCOMPARE(entries.at(1)->text(), QStringLiteral("RFD GPS"));
+        QVERIFY(!entries.at(5)->isChecked());
+        entries.at(1)->trigger();
+        QVERIFY(plot->graph(0)->visible());
+        QVERIFY(!plot->graph(1)->visible());
+        // The data file keeps its column names.
+        QCOMPARE(f.dialog.graphNames(), (QStringList{"RFD1", "RFD2", "RFD3", "RFD4", "RFDEG1", "RFDEG2", "RFDEG3", "RFDEG4"}));
+    }
+
     void visibilityMenuShowsAndHidesGraphs()
     {
         Fixture f;
-        f.menuEntry("RFDEG2")->trigger();
+        f.menuEntry("RFDEG Channel 2")->trigger();
         QCOMPARE(f.dialog.graphVisibleFlags(), (QList<bool>{true, true, true, true, true, false, true, true}));
         f.menuEntry("Uncheck all")->trigger();
         QCOMPARE(f.dialog.graphVisibleFlags(), flagsOf(false));
@@ -669,7 +700,7 @@ private slots:
         QCOMPARE(f.visibilityMenu()->checkedNames(), checked);
         QCOMPARE(f.visibilityMenu()->actions().last()->text(), QStringLiteral("X-Uncheck all"));
         // The translated menu still drives the graphs.
-        f.menuEntry("X-RFD3")->trigger();
+        f.menuEntry("X-RFD Channel 3")->trigger();
         QVERIFY(!plot->graph(2)->visible());
         QVERIFY(plot->graph(0)->visible());
     }

@@ -146,7 +146,7 @@ private slots:
         QVERIFY(f.dialog.findChild<QPushButton *>("cancel_pBtn")->isHidden());
         QVERIFY(!f.dialog.findChild<QPushButton *>("exportSamples_pBtn")->isEnabled());
         QCOMPARE(f.plot("widgetPlot")->graphCount(), 8);
-        QCOMPARE(f.plot("widgetPlot")->graph(4)->name(), QStringLiteral("RFDEG1"));
+        QCOMPARE(f.plot("widgetPlot")->graph(4)->name(), QStringLiteral("RFDEG Channel 1"));
         QCOMPARE(f.plot("widgetPlot")->graph(3)->pen().color(), QColor(255, 0, 0));
         for (const char *name : {"save_pBtn", "copy_pBtn", "print_pBtn", "save_pBtn_t", "save_pBtn_s"})
             QVERIFY2(!f.dialog.findChild<QPushButton *>(name)->icon().isNull(), name);
@@ -221,12 +221,12 @@ private slots:
         QCustomPlot *plot = f.plot("widgetPlot_s");
         QCOMPARE(plot->graphCount(), 8);  // ADEV and MDEV of four channels
         QCOMPARE(plot->plottableCount(), 16);  // and their error bars
-        QCOMPARE(plot->graph(0)->name(), QStringLiteral("RFD1 ADEV"));
+        QCOMPARE(plot->graph(0)->name(), QStringLiteral("Channel 1 ADEV"));
         QCOMPARE(plot->graph(1)->pen().style(), Qt::DashLine);
         QVERIFY(plot->graph(0)->dataCount() > 3);
         const QString text = f.dialog.findChild<QLabel *>("stability_lbl")->text();
         QVERIFY2(text.contains(QStringLiteral("τ0 = 5 s")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("RFD4: lowest ADEV ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Channel 4: lowest ADEV ")), qPrintable(text));
         QVERIFY(text.contains("68.3 % confidence"));
         QVERIFY(text.contains(QStringLiteral("noise at τ0: white FM")));
         // The bars are the chi-squared interval, wider above than below.
@@ -346,6 +346,13 @@ private slots:
             f.write(600 - 5 * i);
         f.show();
         f.showStabilityTab();
+        // The window names the channels as the operator did; the file keeps
+        // its columns.
+        f.dialog.setChannelNames({"GPS", "Cs", "H", "Rb"});
+        QCOMPARE(f.dialog.findChild<QComboBox *>("tableChannel_cBox")->currentText(), QStringLiteral("GPS"));
+        QCOMPARE(f.plot("widgetPlot_s")->graph(0)->name(), QStringLiteral("GPS ADEV"));
+        QCOMPARE(f.plot("widgetPlot")->graph(5)->name(), QStringLiteral("RFDEG Cs"));
+        QCOMPARE(f.dialog.graphLabels().at(0), QStringLiteral("RFD GPS"));
         const QString path = f.dir.filePath("stability.csv");
         f.dialog.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
         QSignalSpy finished(&f.dialog, &HistoryDialog::exportFinished);
@@ -406,6 +413,36 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
         QVERIFY2(f.dialog.width() <= 1024 && f.dialog.height() <= 768 - 40,
                  qPrintable(QStringLiteral("%1 x %2").arg(f.dialog.width()).arg(f.dialog.height())));
+    }
+
+    // The days without a file are dated in the interface language, also
+    // after a switch of language, whatever the system's locale.
+    void missingDaysInTheInterfaceLanguage()
+    {
+        // A default locale of neither interface language: dates do not follow it.
+        struct DefaultLocale {
+            const QLocale before;
+            DefaultLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+            ~DefaultLocale() { QLocale::setDefault(before); }
+        } german;
+        Fixture f;
+        f.write(3 * 24 * 3600);  // 6 March, 21:30 local
+        f.write(60);             // 9 March
+        f.dialog.setRange(f.clock.utc.addSecs(-3 * 24 * 3600 - 3600), f.clock.utc);
+        QSignalSpy read(&f.dialog, &HistoryDialog::readFinished);
+        f.dialog.findChild<QPushButton *>("read_pBtn")->click();
+        QVERIFY(read.wait(10000));
+        QVERIFY2(f.dialog.statusText().endsWith("days without a file: 7 Mar 2024, 8 Mar 2024"),
+                 qPrintable(f.dialog.statusText()));
+        {
+            RussianCatalogue catalogue;
+            QVERIFY(catalogue.loaded());
+            f.dialog.translate();
+            QVERIFY2(f.dialog.statusText().endsWith(QStringLiteral(": 7 мар. 2024, 8 мар. 2024")),
+                     qPrintable(f.dialog.statusText()));
+        }
+        f.dialog.translate();
+        QVERIFY2(f.dialog.statusText().endsWith(": 7 Mar 2024, 8 Mar 2024"), qPrintable(f.dialog.statusText()));
     }
 
     void rangeThatEndsBeforeItBegins()

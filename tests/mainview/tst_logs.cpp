@@ -279,6 +279,43 @@ private slots:
         QCOMPARE(text.count("\n"), 3);
         QVERIFY(text.endsWith(parameterRow("20:59:58", demoSnapshot())));
     }
+
+    // The rows follow the interface language: after a switch the next row
+    // comes under a new header in the new language, so no header stands over
+    // rows of the other language. A restart in the language of the file's
+    // last header adds none; a restart in the other one does.
+    void newHeaderAfterALanguageSwitch()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.path() + "//Parameters//20261213.log";
+        ParameterSnapshot english = demoSnapshot();
+        ParameterSnapshot russian = demoSnapshot();
+        russian.english = false;
+        const QByteArray englishHeader = parameterHeader();
+        QByteArray russianHeader;
+        {
+            ParameterLog log(dir.path(), m_clock);
+            log.write(englishHeader, english);
+            log.write(englishHeader, english);
+            RussianCatalogue catalogue;
+            QVERIFY(catalogue.loaded());
+            russianHeader = parameterHeader();
+            russian.modeSwitching = QCoreApplication::translate("DeviceState", "SWITCHING mode");
+            log.write(russianHeader, russian);
+            log.write(russianHeader, russian);
+        }
+        QVERIFY(QString::fromUtf8(russianHeader).startsWith(QStringLiteral("Время")));
+        ParameterLog sameLanguage(dir.path(), m_clock);
+        sameLanguage.write(russianHeader, russian);
+        ParameterLog otherLanguage(dir.path(), m_clock);
+        otherLanguage.write(englishHeader, english);
+
+        const QByteArray englishRow = parameterRow("20:59:58", english);
+        const QByteArray russianRow = parameterRow("20:59:58", russian);
+        QVERIFY(englishRow != russianRow);
+        QCOMPARE(readAll(file), englishHeader + englishRow + englishRow + russianHeader + russianRow + russianRow
+                                    + russianRow + englishHeader + englishRow);
+    }
 };
 
 QTEST_MAIN(TestLogs)

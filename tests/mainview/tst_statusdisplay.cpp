@@ -304,9 +304,30 @@ private slots:
         QCOMPARE(w.overall->text(), QStringLiteral("No connection"));
         QCOMPARE(paletteName(w.overall->palette()), QStringLiteral("idle"));
         QCOMPARE(labelPalette(w.fave[0]), QStringLiteral("dim"));
-        for (QLabel *value : {w.fave[0], w.avar[0], w.offset, w.drift, w.mode, w.offset1PPS})
+        for (QLabel *value : {w.fave[0], w.avar[0], w.offset, w.drift, w.mode})
             QVERIFY2(value->text().isEmpty(), qPrintable(value->text()));
+        QCOMPARE(w.offset1PPS->text(), QStringLiteral("— no connection"));
         QCOMPARE(m_state->channel(0).lastStatus, 0);
+    }
+
+    // While no 1PPS offset is known the label shows a dash and why.
+    void onePpsUnknownSaysWhy()
+    {
+        QCOMPARE(w.offset1PPS->text(), QStringLiteral("— not read yet"));
+        m_state->takeLinkState(false);
+        QCOMPARE(w.offset1PPS->text(), QStringLiteral("— no connection"));
+        m_state->takeLinkState(true);
+        QCOMPARE(w.offset1PPS->text(), QStringLiteral("— not read yet"));
+        PpsReading pps;
+        pps.status[1] = 1;
+        pps.delay = 250;
+        m_state->takePps(pps);
+        QCOMPARE(w.offset1PPS->text(), QStringLiteral("250"));
+        m_state->takeLinkState(false);
+        m_state->takeDisconnected();
+        QCOMPARE(w.offset1PPS->text(), QStringLiteral("— no connection"));
+        m_state->takeLinkState(true);
+        QCOMPARE(w.offset1PPS->text(), QStringLiteral("— not read yet"));
     }
 
     // From the first unanswered read every cell is grey and the overall

@@ -2,33 +2,10 @@
 // never piled up while one still waits.
 
 #include "commands.h"
+#include "queuelink.h"
 #include "samplerequests.h"
 
 #include <QtTest>
-
-namespace {
-
-// A link whose queue the test sees: it takes what is queued and keeps it.
-struct QueueLink {
-    bool up = true;
-    QList<int> queue;
-
-    DeviceCommands commands()
-    {
-        DeviceCommands c;
-        c.linkUp = [this] { return up; };
-        c.submit = [this](const DeviceRequest &r) { queue.append(r.command); };
-        c.submitOnce = [this](const DeviceRequest &r) {
-            if (queue.contains(r.command))
-                return false;
-            queue.append(r.command);
-            return true;
-        };
-        return c;
-    }
-};
-
-} // namespace
 
 class TestSampleRequests : public QObject
 {
