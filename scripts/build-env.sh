@@ -21,3 +21,14 @@ if [ -z "${QUELMAR_NO_CCACHE:-}" ] && command -v ccache >/dev/null 2>&1; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   quelmar_cmake_cache_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+
+# Builds a build folder. With Ninja, CMake's automatic form compiler renews a
+# form's generated header during the build, after Ninja has judged the
+# objects that include it up to date: a changed form would reach those
+# objects only in the next build (and a test would run against the old
+# form). The second pass compiles exactly those; when no form changed it
+# finds nothing to do in about a second.
+quelmar_build() {
+  cmake --build "$@"
+  cmake --build "$@"
+}

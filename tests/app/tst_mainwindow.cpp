@@ -147,8 +147,8 @@ private slots:
         std::unique_ptr<RussianCatalogue> catalogue;
         if (language == QLatin1String("RU"))
             catalogue = std::make_unique<RussianCatalogue>();
-        QVERIFY(text.contains(" " + MainWindow::tr("Program started.").toUtf8() + "\n"));
-        QVERIFY(text.contains(" " + MainWindow::tr("Program is closed.").toUtf8() + "\n"));
+        QVERIFY(text.contains(" " + QCoreApplication::translate("ConsoleCore", "Program started.").toUtf8() + "\n"));
+        QVERIFY(text.contains(" " + QCoreApplication::translate("ConsoleCore", "Program is closed.").toUtf8() + "\n"));
         AppPaths::setAppDirForTesting(QString());
     }
 
