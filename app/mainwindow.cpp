@@ -302,13 +302,13 @@ void MainWindow::on_connected()
 
 void MainWindow::on_noConnection()
 {
-    showTitleWithoutDevice();
+    showLinkTitle();
 }
 
 void MainWindow::pausedConnection()
 {
     m_station->state().takeDisconnected();
-    showTitleWithoutDevice();
+    showLinkTitle();
 }
 
 void MainWindow::on_windowInfo(const QString &text, const QString &colour)
@@ -323,17 +323,22 @@ void MainWindow::on_debugInfo(const QString &text, const QString &colour)
 
 void MainWindow::on_setWinTitle(const QString &device)
 {
-    QString shown = device;
+    m_titleDevice = device;
+    showLinkTitle();
+    if (!device.isEmpty())
+        m_about->setDeviceName(titleDeviceName().simplified().section(QLatin1Char(' '), 1, 1));
+}
+
+QString MainWindow::titleDeviceName() const
+{
+    QString shown = m_titleDevice;
     if (!shown.contains(QLatin1String("TarvoM"))) {
         if (shown.contains(QStringLiteral("Ч7")) && englishChecked())
             shown.replace(QStringLiteral("Ч7"), QStringLiteral("Korvel"));
         if (shown.contains(QLatin1String("Korvel")) && ui->actionRussian->isChecked())
             shown.replace(QStringLiteral("Korvel"), QStringLiteral("Ч7"));
     }
-    setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
-    m_testMaster->setWinTitle(windowTitle());
-    m_titleDevice = device;
-    m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
+    return shown;
 }
 
 // --- logs ---

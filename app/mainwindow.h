@@ -67,9 +67,6 @@ public:
     void on_windowInfo(const QString &text, const QString &colour);
     void on_debugInfo(const QString &text, const QString &colour);
     void on_setWinTitle(const QString &device);
-    // The device stopped answering (mainwindow_linkstate.cpp).
-    void on_statusReadFailed();
-    void on_linkStateChanged(bool up);
 
     // Logs.
     void appendMessageLog(const QString &text);
@@ -164,9 +161,12 @@ private:
     void chooseHelpEntry(HelpForm *window, const QModelIndex &index);
     void showHelpHistoryEntry(const QModelIndex &index);
     void updateHelpButtons();
-    // Stale values and the title while the link is down (mainwindow_linkstate.cpp).
+    // The title follows where the link stands (mainwindow_linkstate.cpp).
     void createLinkStateDisplay();
-    void showTitleWithoutDevice();
+    void showLinkTitle();
+    // The port entry of the title, with the device type's name in the
+    // interface language.
+    QString titleDeviceName() const;
     void wireMenus();
     // mainwindow_language.cpp
     void createLanguageMenu();

@@ -49,7 +49,9 @@ void ConnectDialog::setButtonsEnabled(bool enabled)
 {
     ui->upd_Btn->setEnabled(enabled);
     ui->connectBtn->setEnabled(enabled);
-    ui->pause_Btn->setEnabled(enabled);
+    // Pause stays usable while a search goes on: it is how the operator
+    // stops one.
+    ui->pause_Btn->setEnabled(true);
 }
 
 QString ConnectDialog::shownEntry(const QString &entry) const
@@ -77,6 +79,7 @@ void ConnectDialog::on_upd_Btn_clicked()
 {
     ui->comBox->setEnabled(false);
     setButtonsEnabled(false);
+    searching();
     emit reconnect();
 }
 
@@ -87,6 +90,14 @@ void ConnectDialog::on_connectBtn_clicked()
         return;
     emit connectToSelPort(index);
     setButtonsEnabled(false);
+    searching();
+}
+
+void ConnectDialog::searching()
+{
+    // A search goes on: Pause is the way to stop it.
+    m_paused = false;
+    applyPauseText();
 }
 
 void ConnectDialog::on_pause_Btn_clicked()
