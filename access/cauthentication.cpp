@@ -1,7 +1,7 @@
 #include "cauthentication.h"
 
 #include "clockoutmessagebox.h"
-#include "cmainwindow.h"
+#include "logindialog.h"
 #include "digestrenewal.h"
 #include "filetrust.h"
 
@@ -166,14 +166,14 @@ int CAuthentication::login()
     }
 
     m_currentLevel = 0;
-    CMainWindow dialog(CLoginLockout::maxAttempts);
+    LoginDialog dialog(CLoginLockout::maxAttempts);
     dialog.setRemainingAttempts(m_lockout.remainingAttempts());
     if (m_rememberMe) {
         dialog.setRememberChecked(true);
         dialog.setUserName(QString::fromUtf8(m_rememberedName));
         dialog.setPassword(QString::fromUtf8(m_rememberedPassword));
     }
-    connect(&dialog, &CMainWindow::clickButtonEnter, this, [this, &dialog] { startCheck(&dialog); });
+    connect(&dialog, &LoginDialog::clickButtonEnter, this, [this, &dialog] { startCheck(&dialog); });
     dialog.exec();
 
     if (m_currentLevel == secLevel && dialog.userName() == secName) {
@@ -190,7 +190,7 @@ int CAuthentication::login()
     return m_currentLevel;
 }
 
-void CAuthentication::startCheck(CMainWindow *dialog)
+void CAuthentication::startCheck(LoginDialog *dialog)
 {
     const QString name = dialog->userName();
     if (name.isEmpty() || m_check.isRunning())
@@ -206,7 +206,7 @@ void CAuthentication::startCheck(CMainWindow *dialog)
 
 void CAuthentication::finishCheck(const PasswordCheck::Result &result)
 {
-    CMainWindow *dialog = m_checkDialog;
+    LoginDialog *dialog = m_checkDialog;
     m_checkDialog = nullptr;
     if (dialog)
         dialog->setChecking(false);
@@ -247,7 +247,7 @@ void CAuthentication::renewDigest(UserEntry *entry, const QByteArray &renewed)
     say({AccountNotice::WeakNotRenewed, entry->file, account, error});
 }
 
-void CAuthentication::rememberCredentials(const CMainWindow &dialog)
+void CAuthentication::rememberCredentials(const LoginDialog &dialog)
 {
     forgetCredentials();
     m_rememberedName = dialog.userName().toUtf8();

@@ -45,7 +45,7 @@
 #include <QVector>
 #include <functional>
 
-class CMainWindow;
+class LoginDialog;
 class QSettings;
 
 class CAuthentication : public QObject
@@ -115,17 +115,17 @@ signals:
     void notice(const QString &text, const QString &colour);
 
 private:
-    void startCheck(CMainWindow *dialog);
+    void startCheck(LoginDialog *dialog);
     void finishCheck(const PasswordCheck::Result &result);
     void renewDigest(UserEntry *entry, const QByteArray &renewed);
     void say(const AccountNotice &notice);
-    void rememberCredentials(const CMainWindow &dialog);
+    void rememberCredentials(const LoginDialog &dialog);
     void forgetCredentials();
 
     CUserList m_users;
     CLoginLockout m_lockout;
     PasswordCheck m_check;
-    QPointer<CMainWindow> m_checkDialog;  // the dialog waiting for m_check
+    QPointer<LoginDialog> m_checkDialog;  // the dialog waiting for m_check
     QString m_checkName;
     PasswordDigest::WorkFactor m_workFactor = PasswordDigest::WorkFactor::console();
     QVector<AccountNotice> m_warnings;

@@ -4,19 +4,23 @@
 #include "aboutdialog.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
-#include "cauthentication.h"
 #include "connectdialog.h"
+#include "controlfamily.h"
 #include "devicelink.h"
 #include "devicestate.h"
-#include "helpform.h"
+#include "fllfamily.h"
+#include "graphfamily.h"
+#include "helpfamily.h"
+#include "historyfamily.h"
 #include "linkmessages.h"
+#include "loginfamily.h"
 #include "messagepane.h"
 #include "messagerouter.h"
-#include "settings.h"
 #include "startupfolders.h"
 #include "station.h"
 #include "statusdisplay.h"
 #include "testmaster.h"
+#include "testmasterfamily.h"
 #include "version.h"
 
 #include <QCloseEvent>
@@ -39,9 +43,6 @@ MainWindow::MainWindow(QWidget *parent)
     StartupFolders folders;
     folders.copyDefaultConfig();
 
-    // 2. The login's accounts: admin and sec, the password file, rurodov.
-    CAuthentication::instance()->loadAccounts(m_configFile.path(), AppPaths::passwordFile());
-
     // 3. Translator, configuration file, window position.
     m_translator = new QTranslator(this);
     m_config = m_configFile.read();
@@ -53,15 +54,10 @@ MainWindow::MainWindow(QWidget *parent)
     // The form was built before the catalogue was there.
     ui->retranslateUi(this);
     setWindowTitle(baseTitle());
-    CAuthentication::instance()->setLanguage(m_config.russian() ? QLocale::Russian : QLocale::English);
     ui->actionRussian->setChecked(m_config.russian());
     ui->actionEnglish->setChecked(!m_config.russian());
     ui->actionShowDebug->setChecked(m_config.ShowDebug);
     showDebugWindow(m_config.ShowDebug);
-
-    // 5. The service entries stay hidden until developer mode.
-    for (QAction *action : {ui->actionTestMaster, ui->actionPID_factors, ui->actionReset, ui->actionSet_serial_number})
-        action->setVisible(false);
 
     // 6. Channel names.
     const QList<QLineEdit *> names = {ui->lineEdit_chan1, ui->lineEdit_chan2, ui->lineEdit_chan3,
@@ -83,31 +79,18 @@ MainWindow::MainWindow(QWidget *parent)
     createConnectionWindows();
     createLinkStateDisplay();
 
-    // 12, 13. Request defaults (set with the link) and the control window.
-    createControlWindow();
-
-    // 14. The FLL state window.
-    createFllWindow();
-
-    // 15. The graph window.
-    createGraphWindow();
-    createHistoryWindow();
-
-    // 16. The test-master tool.
-    createTestMasterWindow();
-
-    // 17. The serial number dialog.
-    createSerialNumberDialog();
-
-    // 18. The two help windows and their engines.
-    createHelpWindows();
+    // 2, 5, 12 to 18. The families of windows over the station: the login
+    // and developer mode (the service entries hidden until then), the
+    // control window, the FLL state and serial number, the graphs and the
+    // history, the test-master tool, the user guide.
+    createWindowFamilies();
 
     // 19. The about dialog.
     createAboutDialog();
 
     // 20. Menus; 21. timers and logs.
     wireMenus();
-    startTimers();
+    startJobs();
 
     // The folders in use, and what could not be prepared; then what the
     // configuration file held that could not be used as it was.
@@ -115,17 +98,15 @@ MainWindow::MainWindow(QWidget *parent)
         on_debugInfo(line.text, line.colour);
     for (const ConfigNote &note : m_configFile.notes())
         on_debugInfo(note.text(), MessageColour::Red);
-    // The login's lines (account files ignored, digests renewed) go to the
-    // pane and the message log.
-    connect(CAuthentication::instance(), &CAuthentication::notice, this, &MainWindow::on_debugInfo,
-            Qt::UniqueConnection);
-    CAuthentication::instance()->reportAccountWarnings();
+    m_login->reportAccountWarnings();
 }
 
 MainWindow::~MainWindow()
 {
     stopDeviceLink();
     writeConfigBack();
+    // The windows go before the station they show.
+    qDeleteAll(m_families);
     delete ui;
 }
 
@@ -144,19 +125,9 @@ const DeviceState &MainWindow::deviceState() const
     return m_station->state();
 }
 
-DailyJob *MainWindow::dailyJob() const
+bool MainWindow::developerMode() const
 {
-    return m_station->dailyJob();
-}
-
-FrequencyModulation *MainWindow::modulation() const
-{
-    return m_station->modulation();
-}
-
-DeviceCommands MainWindow::deviceCommands() const
-{
-    return m_station->commands();
+    return m_login->developerMode();
 }
 
 QString MainWindow::baseTitle() const
@@ -192,7 +163,6 @@ void MainWindow::createStatusDisplay()
     m_status->show();
 
     m_pane = new MessagePane(ui->plainTextEdit, ui->label_control, m_clock, this);
-    connect(m_pane, &MessagePane::smartControlIsFinished, this, &MainWindow::smartControlIsFinished);
     MessageRouter &messages = m_station->messages();
     connect(&messages, &MessageRouter::line, m_pane, &MessagePane::showLine);
     connect(&messages, &MessageRouter::outcomeShown, m_pane, &MessagePane::followActivity);
@@ -283,7 +253,57 @@ void MainWindow::wireMenus()
     emit translate();
 }
 
-void MainWindow::startTimers()
+void MainWindow::createWindowFamilies()
+{
+    FamilyContext context;
+    context.station = m_station;
+    context.config = &m_config;
+    context.clock = &m_clock;
+    context.mainWindow = this;
+
+    ServiceEntries service;
+    service.developerMode = ui->actionDeveloper_mode;
+    service.pid = ui->actionPID_factors;
+    service.testMaster = ui->actionTestMaster;
+    service.reset = ui->actionReset;
+    service.serialNumber = ui->actionSet_serial_number;
+    m_login = new LoginFamily(context, m_configFile.path(), service);
+    m_login->setRussian(m_config.russian());
+    connect(m_login, &LoginFamily::messageLine, this, &MainWindow::on_debugInfo);
+
+    ControlEntries control;
+    control.controlButton = ui->pushButtonControl;
+    control.mode = ui->actionMode;
+    control.synchronization = ui->actionSynchronization;
+    control.offset = ui->actionOffset_Correction;
+    control.pps = ui->action1PPS_Synchronization;
+    control.freqDiff = ui->actionFrequency_Diff_Limit;
+    control.dateTime = ui->actionDate_and_Time;
+    control.smooth = ui->actionSmooth_Correction;
+    control.journal = ui->actionJournal;
+    control.pid = ui->actionPID_factors;
+    m_control = new ControlFamily(context, control);
+    connect(m_pane, &MessagePane::smartControlIsFinished, m_control, &ControlFamily::smoothCorrectionFinished);
+    connect(m_login, &LoginFamily::developerModeChanged, m_control, &ControlFamily::setPidRowVisible);
+
+    m_fll = new FllFamily(context, ui->actionParam, ui->actionSet_serial_number);
+    m_graphs = new GraphFamily(context, ui->actionGraph);
+    m_history = new HistoryFamily(context, AppPaths::dataDir(), ui->actionHistory);
+
+    m_testMaster = new TestMasterFamily(context, channelNames(), ui->actionTestMaster);
+    connect(m_testMaster, &TestMasterFamily::runningChanged, this, &MainWindow::testMasterStatChanged);
+    connect(m_testMaster, &TestMasterFamily::messageLine, this, &MainWindow::on_debugInfo);
+
+    m_help = new HelpFamily(context);
+    connect(m_help, &HelpFamily::messageLine, this, &MainWindow::on_debugInfo);
+    connect(ui->actionStructure, &QAction::triggered, m_help, [this] { m_help->openGuide(!englishChecked()); });
+
+    m_families = {m_login, m_control, m_fll, m_graphs, m_history, m_testMaster, m_help};
+    for (WindowFamily *family : qAsConst(m_families))
+        connect(this, &MainWindow::translate, family, &WindowFamily::translate);
+}
+
+void MainWindow::startJobs()
 {
     m_station->startParameterLog();
     appendMessageLog(tr("Program started."));
@@ -296,7 +316,7 @@ void MainWindow::startTimers()
 void MainWindow::on_connected()
 {
     // A reconnection during a test-master run keeps the lock.
-    ui->pushButtonControl->setEnabled(!m_testMasterRunning);
+    ui->pushButtonControl->setEnabled(!m_testMaster->running());
     m_station->link().submit(COMMAND_GET_DEVICE_INFO);
 }
 
@@ -377,15 +397,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QEventLoop wait;
     QTimer::singleShot(100, &wait, &QEventLoop::quit);
     wait.exec();
-    closeControlWindow();
     m_about->close();
     m_connectDialog->close();
     m_autoConnectForm->close();
-    closeGraphWindow();
-    closeFllWindows();
-    closeTestMasterWindow();
-    closeHistoryWindow();
-    closeHelpWindows();
+    for (WindowFamily *family : qAsConst(m_families))
+        family->close();
     appendMessageLog(tr("Program is closed."));
     event->accept();
 }
@@ -407,10 +423,7 @@ void MainWindow::writeConfigBack()
                                       ui->lineEdit_chan4};
     for (int i = 0; i < 4; ++i)
         m_config.channelNames[i] = names[i]->text().simplified();
-    storeControlConfig(m_config);
-    storeGraphConfig(m_config);
-    storeFllConfig(m_config);
-    storeTestMasterConfig(m_config);
-    storeHistoryConfig(m_config);
+    for (const WindowFamily *family : qAsConst(m_families))
+        family->store(m_config);
     m_configFile.writeBack(m_config);
 }

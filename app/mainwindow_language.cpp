@@ -5,7 +5,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "cauthentication.h"
+#include "helpfamily.h"
+#include "loginfamily.h"
 #include "devicestate.h"
 #include "messagepane.h"
 #include "station.h"
@@ -72,12 +73,12 @@ void MainWindow::applyLanguage(bool russian)
 {
     const int activity = controlActivityShown(ui->label_control->text());
     loadTranslation(russian);
-    CAuthentication::instance()->setLanguage(russian ? QLocale::Russian : QLocale::English);
+    m_login->setRussian(russian);
     retranslateWith(activity);
     (russian ? ui->actionRussian : ui->actionEnglish)->setChecked(true);
     (russian ? ui->actionEnglish : ui->actionRussian)->setChecked(false);
     m_station->setEnglish(!russian);
-    reopenHelpIn(russian);
+    m_help->reopenIn(russian);
 }
 
 void MainWindow::retranslate()
@@ -99,7 +100,6 @@ void MainWindow::retranslateWith(int controlActivity)
         texts.append(widget->property("text").toString());
 
     ui->retranslateUi(this);
-    ui->actionDeveloper_mode->setText(m_developerMode ? tr("Leave developer mode") : tr("Developer mode"));
     emit translate();
     rebuildTitle();
 

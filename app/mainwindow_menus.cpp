@@ -1,14 +1,12 @@
-// The main window's service entries: developer mode through the login, the
-// factory reset, and the maker's support page.
+// The main window's service entries: the factory reset and the maker's
+// support page (developer mode is the login family's).
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "cauthentication.h"
 #include "commands.h"
 #include "devicelink.h"
 #include "linkmessages.h"
-#include "settings.h"
 #include "station.h"
 
 #include <QDesktopServices>
@@ -18,35 +16,8 @@
 
 void MainWindow::createServiceMenus()
 {
-    connect(ui->actionDeveloper_mode, &QAction::triggered, this, &MainWindow::on_developerMode);
     connect(ui->actionReset, &QAction::triggered, this, &MainWindow::resetToDefaultSettings);
     connect(ui->actionSupport, &QAction::triggered, this, &MainWindow::on_support);
-}
-
-void MainWindow::setServiceEntriesVisible(bool visible, bool serialNumber)
-{
-    ui->actionPID_factors->setVisible(visible);
-    ui->actionTestMaster->setVisible(visible);
-    ui->actionReset->setVisible(visible);
-    ui->actionSet_serial_number->setVisible(visible && serialNumber);
-    m_settings->setPidRowVisible(visible);
-}
-
-void MainWindow::on_developerMode()
-{
-    if (m_developerMode) {
-        m_developerMode = false;
-        setServiceEntriesVisible(false, false);
-        ui->actionDeveloper_mode->setText(tr("Developer mode"));
-        return;
-    }
-    const int level = CAuthentication::instance()->login();
-    if (level == 0)
-        return;
-    m_developerMode = true;
-    // Only the device maker's account (level 2) writes serial numbers.
-    setServiceEntriesVisible(true, level == 2);
-    ui->actionDeveloper_mode->setText(tr("Leave developer mode"));
 }
 
 void MainWindow::resetToDefaultSettings()

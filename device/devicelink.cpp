@@ -233,29 +233,17 @@ void DeviceLink::reportLinkState()
     emit linkStateChanged(up);
 }
 
-DETECT DeviceLink::detectRecord() const
+template <typename Record>
+Record DeviceLink::copyOf(const Record &record) const
 {
     QMutexLocker lock(&m_recordMutex);
-    return m_detect;
+    return record;
 }
 
-ADJ_CMD_STATE DeviceLink::adjCmdStateRecord() const
-{
-    QMutexLocker lock(&m_recordMutex);
-    return m_adjCmdState;
-}
-
-ADJ_STATE DeviceLink::adjStateRecord() const
-{
-    QMutexLocker lock(&m_recordMutex);
-    return m_adjState;
-}
-
-VAR_STRUCT DeviceLink::varStructRecord() const
-{
-    QMutexLocker lock(&m_recordMutex);
-    return m_varStruct;
-}
+DETECT DeviceLink::detectRecord() const { return copyOf(m_detect); }
+ADJ_CMD_STATE DeviceLink::adjCmdStateRecord() const { return copyOf(m_adjCmdState); }
+ADJ_STATE DeviceLink::adjStateRecord() const { return copyOf(m_adjState); }
+VAR_STRUCT DeviceLink::varStructRecord() const { return copyOf(m_varStruct); }
 
 void DeviceLink::createPort()
 {

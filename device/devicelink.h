@@ -281,6 +281,9 @@ protected:
     std::array<CommandHandler, kLastCommand + 1> m_commands{};
 
 private:
+    // A record copied under the records' lock.
+    template <typename Record>
+    Record copyOf(const Record &record) const;
     // Flags shared with the GUI thread.
     std::atomic<bool> m_running{true};
     // The operator asked for a new search (a scan or a chosen port).

@@ -101,32 +101,29 @@ struct LinkOutcome {
     LinkOutcome() = default;
     explicit LinkOutcome(Kind k) : kind(k) {}
 
-    static LinkOutcome withNumber(Kind k, qint64 n, qint64 n2 = 0)
+    // An outcome with the one kind of parameter it carries.
+    template <typename T>
+    static LinkOutcome with(Kind k, T LinkOutcome::*field, const T &v)
     {
         LinkOutcome o(k);
-        o.number = n;
+        o.*field = v;
+        return o;
+    }
+
+    static LinkOutcome withNumber(Kind k, qint64 n, qint64 n2 = 0)
+    {
+        LinkOutcome o = with(k, &LinkOutcome::number, n);
         o.number2 = n2;
         return o;
     }
-    static LinkOutcome withValue(Kind k, double v)
-    {
-        LinkOutcome o(k);
-        o.value = v;
-        return o;
-    }
+    static LinkOutcome withValue(Kind k, double v) { return with(k, &LinkOutcome::value, v); }
     static LinkOutcome withText(Kind k, const QString &t, const QString &t2 = QString())
     {
-        LinkOutcome o(k);
-        o.text = t;
+        LinkOutcome o = with(k, &LinkOutcome::text, t);
         o.text2 = t2;
         return o;
     }
-    static LinkOutcome withFlag(Kind k, bool f)
-    {
-        LinkOutcome o(k);
-        o.flag = f;
-        return o;
-    }
+    static LinkOutcome withFlag(Kind k, bool f) { return with(k, &LinkOutcome::flag, f); }
 
     Kind kind = LookingForDevices;
     qint64 number = 0;

@@ -39,18 +39,6 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid value!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AutoConnectForm</name>
@@ -68,6 +56,21 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AvePage</name>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +210,9 @@ computer time</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>DateTimePage</name>
     <message>
         <source>Last update: </source>
         <translation type="unfinished"></translation>
@@ -257,6 +263,9 @@ computer time</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>FreqDiffLimitPage</name>
     <message>
         <source>Incorrect value!</source>
         <translation type="unfinished"></translation>
@@ -317,6 +326,39 @@ computer time</source>
     <name>GraphDataReader</name>
     <message>
         <source>larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpFamily</name>
+    <message>
+        <source>The help file %1 is missing from the installed help folder: the user guide in this language is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Отсутствует файл справки %1,
+файл будет создан автоматически,
+часть справочной информации может быть недоступна</source>
+        <translation> The help file %1 is missing,
+it will be created automatically,
+some help information may be unavailable</translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Справочная информация недоступна! 
+ Нет доступа к папке %1</source>
+        <translation> Help information is unavailable! 
+ No access to the folder %1</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be registered: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing: the user guide cannot show its pages.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -586,37 +628,6 @@ computer time</source>
     </message>
     <message>
         <source>Clear journal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No records in the history</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Successfully loaded!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loaded, %1 of %2 records missing!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This action will erase the journal in the device.
-
-Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist. 
-Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -988,6 +999,40 @@ Would you like to create it?</source>
     </message>
 </context>
 <context>
+    <name>JournalPage</name>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. 
+Would you like to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records in the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully loaded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded, %1 of %2 records missing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will erase the journal in the device.
+
+Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LinkMessages</name>
     <message>
         <source>Looking for devices...</source>
@@ -1327,6 +1372,17 @@ Would you like to create it?</source>
     </message>
 </context>
 <context>
+    <name>LoginFamily</name>
+    <message>
+        <source>Leave developer mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>RurodovTarvo</source>
@@ -1513,10 +1569,6 @@ Would you like to create it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leave developer mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This action will reset some parameters to factory settings. The following parameter values will be set to:
 - proportional PID factor to 0.2; 
 - integral PID factor to 0.2; 
@@ -1546,32 +1598,6 @@ Are you sure you want to continue?</source>
         <source>The support page %1 could not be opened in a web browser.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The help file %1 is missing from the installed help folder: the user guide in this language is unavailable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Отсутствует файл справки %1,
-файл будет создан автоматически,
-часть справочной информации может быть недоступна</source>
-        <translation> The help file %1 is missing,
-it will be created automatically,
-some help information may be unavailable</translation>
-    </message>
-    <message>
-        <source> Справочная информация недоступна! 
- Нет доступа к папке %1</source>
-        <translation> Help information is unavailable! 
- No access to the folder %1</translation>
-    </message>
-    <message>
-        <source>The user guide %1 could not be registered: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The help file %1 is missing: the user guide cannot show its pages.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MessageLog</name>
@@ -1588,6 +1614,13 @@ some help information may be unavailable</translation>
     </message>
     <message>
         <source>Phase Offset Correction is in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModePage</name>
+    <message>
+        <source>Priority values must be unique!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1664,6 +1697,20 @@ some help information may be unavailable</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Frequency will be shifted on: 
+%1 during %2 s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency will be shifted on: 
+%1 during %2 s and  
+%3 during 1 s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OffsetPage</name>
+    <message>
         <source>The frequency offset value range is:
 from -1.0e-8 to 1.0e-8 with step 1.0e-18.</source>
         <translation type="unfinished"></translation>
@@ -1678,23 +1725,16 @@ from -8.64e-12 to 8.64e-12 with step 1.0e-18.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The phase offset value range is:
 from -2147483 ns to 2147483 ns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency will be shifted on: 
-%1 during %2 s!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency will be shifted on: 
-%1 during %2 s and  
-%3 during 1 s!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1730,10 +1770,6 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every PID factor needs a value: nothing was sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1840,6 +1876,13 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
 </context>
 <context>
+    <name>PidPage</name>
+    <message>
+        <source>Every PID factor needs a value: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotExport</name>
     <message>
         <source>Save file</source>
@@ -1927,27 +1970,6 @@ from -2147483 ns to 2147483 ns.</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>time, s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>freq offset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iteration: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect value!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Frequency offset value range is:
-from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SYNCHR_command</name>
@@ -1997,10 +2019,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priority values must be unique!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2083,6 +2101,30 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>RurodovTarvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmoothPage</name>
+    <message>
+        <source>time, s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freq offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iteration: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Frequency offset value range is:
+from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

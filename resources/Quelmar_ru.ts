@@ -39,18 +39,6 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
-    </message>
-    <message>
-        <source>Invalid value!</source>
-        <translation>Недопустимое значение!</translation>
-    </message>
-    <message>
-        <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
-        <translation>AVE должно быть в пределах от -1.0e-9 до 1.0e-9 с шагом 1.0e-21.</translation>
-    </message>
 </context>
 <context>
     <name>AutoConnectForm</name>
@@ -69,6 +57,21 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>AvePage</name>
+    <message>
+        <source>Incorrect value!</source>
+        <translation>Неверное значение!</translation>
+    </message>
+    <message>
+        <source>Invalid value!</source>
+        <translation>Недопустимое значение!</translation>
+    </message>
+    <message>
+        <source>AVE should be between -1.0e-9 and 1.0e-9 with step 1.0e-21.</source>
+        <translation>AVE должно быть в пределах от -1.0e-9 до 1.0e-9 с шагом 1.0e-21.</translation>
     </message>
 </context>
 <context>
@@ -208,6 +211,9 @@ computer time</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+</context>
+<context>
+    <name>DateTimePage</name>
     <message>
         <source>Last update: </source>
         <translation>Обновлено: </translation>
@@ -258,6 +264,9 @@ computer time</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+</context>
+<context>
+    <name>FreqDiffLimitPage</name>
     <message>
         <source>Incorrect value!</source>
         <translation>Неверное значение!</translation>
@@ -319,6 +328,39 @@ computer time</source>
     <message>
         <source>larger than %1 MiB</source>
         <translation>больше %1 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFamily</name>
+    <message>
+        <source>The help file %1 is missing from the installed help folder: the user guide in this language is unavailable.</source>
+        <translation>Файл справки %1 отсутствует в установленной папке справки: руководство пользователя на этом языке недоступно.</translation>
+    </message>
+    <message>
+        <source> Отсутствует файл справки %1,
+файл будет создан автоматически,
+часть справочной информации может быть недоступна</source>
+        <translation> Отсутствует файл справки %1,
+файл будет создан автоматически,
+часть справочной информации может быть недоступна</translation>
+    </message>
+    <message>
+        <source>RurodovTarvo</source>
+        <translation>RurodovTarvo</translation>
+    </message>
+    <message>
+        <source> Справочная информация недоступна! 
+ Нет доступа к папке %1</source>
+        <translation> Справочная информация недоступна! 
+ Нет доступа к папке %1</translation>
+    </message>
+    <message>
+        <source>The user guide %1 could not be registered: %2</source>
+        <translation>Не удалось зарегистрировать руководство пользователя %1: %2</translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing: the user guide cannot show its pages.</source>
+        <translation>Файл справки %1 отсутствует: страницы руководства пользователя недоступны.</translation>
     </message>
 </context>
 <context>
@@ -589,40 +631,6 @@ computer time</source>
     <message>
         <source>Clear journal</source>
         <translation>Очистить журнал</translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
-        <translation>Выбор папки</translation>
-    </message>
-    <message>
-        <source>No records in the history</source>
-        <translation>Журнал пуст</translation>
-    </message>
-    <message>
-        <source>Successfully loaded!</source>
-        <translation>Журнал загружен!</translation>
-    </message>
-    <message>
-        <source>Loading failed!</source>
-        <translation>Ошибка загрузки!</translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist. 
-Would you like to create it?</source>
-        <translation>Папка %1 не существует. 
-Создать её?</translation>
-    </message>
-    <message>
-        <source>Loaded, %1 of %2 records missing!</source>
-        <translation>Загружено, нет %1 из %2 записей!</translation>
-    </message>
-    <message>
-        <source>This action will erase the journal in the device.
-
-Are you sure you want to continue?</source>
-        <translation>Журнал в устройстве будет стёрт.
-
-Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,43 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>JournalPage</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. 
+Would you like to create it?</source>
+        <translation>Папка %1 не существует. 
+Создать её?</translation>
+    </message>
+    <message>
+        <source>No records in the history</source>
+        <translation>Журнал пуст</translation>
+    </message>
+    <message>
+        <source>Successfully loaded!</source>
+        <translation>Журнал загружен!</translation>
+    </message>
+    <message>
+        <source>Loaded, %1 of %2 records missing!</source>
+        <translation>Загружено, нет %1 из %2 записей!</translation>
+    </message>
+    <message>
+        <source>Loading failed!</source>
+        <translation>Ошибка загрузки!</translation>
+    </message>
+    <message>
+        <source>This action will erase the journal in the device.
+
+Are you sure you want to continue?</source>
+        <translation>Журнал в устройстве будет стёрт.
+
+Продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>LinkMessages</name>
     <message>
         <source>Looking for devices...</source>
@@ -1332,6 +1377,17 @@ Are you sure you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>LoginFamily</name>
+    <message>
+        <source>Leave developer mode</source>
+        <translation>Выйти из режима разработчика</translation>
+    </message>
+    <message>
+        <source>Developer mode</source>
+        <translation>Режим разработчика</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>RurodovTarvo</source>
@@ -1510,10 +1566,6 @@ Are you sure you want to continue?</source>
         <translation>Программа закрыта.</translation>
     </message>
     <message>
-        <source>Leave developer mode</source>
-        <translation>Выйти из режима разработчика</translation>
-    </message>
-    <message>
         <source>This action will reset some parameters to factory settings. The following parameter values will be set to:
 - proportional PID factor to 0.2; 
 - integral PID factor to 0.2; 
@@ -1557,32 +1609,6 @@ Are you sure you want to continue?</source>
         <source>The device does not answer: the values shown are out of date.</source>
         <translation>Устройство не отвечает: показанные значения устарели.</translation>
     </message>
-    <message>
-        <source>The help file %1 is missing from the installed help folder: the user guide in this language is unavailable.</source>
-        <translation>Файл справки %1 отсутствует в установленной папке справки: руководство пользователя на этом языке недоступно.</translation>
-    </message>
-    <message>
-        <source> Отсутствует файл справки %1,
-файл будет создан автоматически,
-часть справочной информации может быть недоступна</source>
-        <translation> Отсутствует файл справки %1,
-файл будет создан автоматически,
-часть справочной информации может быть недоступна</translation>
-    </message>
-    <message>
-        <source> Справочная информация недоступна! 
- Нет доступа к папке %1</source>
-        <translation> Справочная информация недоступна! 
- Нет доступа к папке %1</translation>
-    </message>
-    <message>
-        <source>The user guide %1 could not be registered: %2</source>
-        <translation>Не удалось зарегистрировать руководство пользователя %1: %2</translation>
-    </message>
-    <message>
-        <source>The help file %1 is missing: the user guide cannot show its pages.</source>
-        <translation>Файл справки %1 отсутствует: страницы руководства пользователя недоступны.</translation>
-    </message>
 </context>
 <context>
     <name>MessageLog</name>
@@ -1600,6 +1626,13 @@ Are you sure you want to continue?</source>
     <message>
         <source>Phase Offset Correction is in progress...</source>
         <translation>Идёт коррекция фазы...</translation>
+    </message>
+</context>
+<context>
+    <name>ModePage</name>
+    <message>
+        <source>Priority values must be unique!</source>
+        <translation>Приоритеты не должны повторяться!</translation>
     </message>
 </context>
 <context>
@@ -1675,6 +1708,23 @@ Are you sure you want to continue?</source>
         <translation>Новый дрейф</translation>
     </message>
     <message>
+        <source>Frequency will be shifted on: 
+%1 during %2 s!</source>
+        <translation>Частота будет смещена на: 
+%1 в течение %2 с!</translation>
+    </message>
+    <message>
+        <source>Frequency will be shifted on: 
+%1 during %2 s and  
+%3 during 1 s!</source>
+        <translation>Частота будет смещена на: 
+%1 в течение %2 с и  
+%3 в течение 1 с!</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetPage</name>
+    <message>
         <source>The frequency offset value range is:
 from -1.0e-8 to 1.0e-8 with step 1.0e-18.</source>
         <translation>Допустимое смещение частоты:
@@ -1691,6 +1741,10 @@ from -8.64e-12 to 8.64e-12 with step 1.0e-18.</source>
         <translation>Применить</translation>
     </message>
     <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
         <source>The phase offset value range is:
 from -2147483 ns to 2147483 ns.</source>
         <translation>Допустимое смещение фазы:
@@ -1699,20 +1753,6 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Incorrect value!</source>
         <translation>Неверное значение!</translation>
-    </message>
-    <message>
-        <source>Frequency will be shifted on: 
-%1 during %2 s!</source>
-        <translation>Частота будет смещена на: 
-%1 в течение %2 с!</translation>
-    </message>
-    <message>
-        <source>Frequency will be shifted on: 
-%1 during %2 s and  
-%3 during 1 s!</source>
-        <translation>Частота будет смещена на: 
-%1 в течение %2 с и  
-%3 в течение 1 с!</translation>
     </message>
 </context>
 <context>
@@ -1748,10 +1788,6 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Every PID factor needs a value: nothing was sent.</source>
-        <translation>Нужны все три коэффициента ПИД: ничего не отправлено.</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +1893,13 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
 </context>
 <context>
+    <name>PidPage</name>
+    <message>
+        <source>Every PID factor needs a value: nothing was sent.</source>
+        <translation>Нужны все три коэффициента ПИД: ничего не отправлено.</translation>
+    </message>
+</context>
+<context>
     <name>PlotExport</name>
     <message>
         <source>Save file</source>
@@ -1944,28 +1987,6 @@ from -2147483 ns to 2147483 ns.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
-        <source>time, s</source>
-        <translation>время, с</translation>
-    </message>
-    <message>
-        <source>freq offset</source>
-        <translation>смещение частоты</translation>
-    </message>
-    <message>
-        <source>Iteration: </source>
-        <translation>Шаг: </translation>
-    </message>
-    <message>
-        <source>Incorrect value!</source>
-        <translation>Неверное значение!</translation>
-    </message>
-    <message>
-        <source>The Frequency offset value range is:
-from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
-        <translation>Допустимое смещение частоты:
-от -1.0e-8 до -1.0e-18, 0, от 1.0e-18 до 1.0e-8.</translation>
-    </message>
 </context>
 <context>
     <name>SYNCHR_command</name>
@@ -2016,10 +2037,6 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Priority values must be unique!</source>
-        <translation>Приоритеты не должны повторяться!</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2119,31 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>RurodovTarvo</source>
         <translation>RurodovTarvo</translation>
+    </message>
+</context>
+<context>
+    <name>SmoothPage</name>
+    <message>
+        <source>time, s</source>
+        <translation>время, с</translation>
+    </message>
+    <message>
+        <source>freq offset</source>
+        <translation>смещение частоты</translation>
+    </message>
+    <message>
+        <source>Iteration: </source>
+        <translation>Шаг: </translation>
+    </message>
+    <message>
+        <source>Incorrect value!</source>
+        <translation>Неверное значение!</translation>
+    </message>
+    <message>
+        <source>The Frequency offset value range is:
+from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
+        <translation>Допустимое смещение частоты:
+от -1.0e-8 до -1.0e-18, 0, от 1.0e-18 до 1.0e-8.</translation>
     </message>
 </context>
 <context>

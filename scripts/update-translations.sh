@@ -14,7 +14,7 @@ ts_dir=${TS_DIR:-resources}
 no_guesses=(-disable-heuristic sametext -disable-heuristic similartext)
 
 console_sources=()
-for dir in app device station rurodov control graphs help; do
+for dir in app device station mainview control graphs help; do
   [ -d "$dir" ] && console_sources+=("$dir")
 done
 for form in forms/*.ui; do

@@ -2,7 +2,7 @@
 
 #include "aboutdialog.h"
 #include "autoconnectform.h"
-#include "cmainwindow.h"
+#include "logindialog.h"
 #include "cloginlockout.h"
 #include "connectdialog.h"
 #include "graphdialog.h"
@@ -11,7 +11,7 @@
 #include "mainwindow.h"
 #include "paramdialog.h"
 #include "serialnumber.h"
-#include "settings.h"
+#include "controlwindow.h"
 #include "testmaster.h"
 
 #include <QAction>
@@ -28,14 +28,14 @@ QAction *Console::action(const char *objectName) const
     return m_window->findChild<QAction *>(QLatin1String(objectName));
 }
 
-Settings *Console::control() const
+ControlWindow *Console::control() const
 {
-    return m_window->findChild<Settings *>();
+    return m_window->findChild<ControlWindow *>();
 }
 
 QWidget *Console::controlOnRow(int row) const
 {
-    Settings *window = control();
+    ControlWindow *window = control();
     window->myShow();
     window->findChild<QTableWidget *>(QStringLiteral("menu_tabWidget"))->setCurrentCell(row, 0);
     window->on_menu_tabWidget_cellClicked(row);
@@ -67,7 +67,7 @@ QWidget *controlPage(Console &console, int row)
 // A planned smooth correction, so the page shows its preview.
 QWidget *smoothCorrection(Console &console)
 {
-    QWidget *window = console.controlOnRow(Settings::SmoothRow);
+    QWidget *window = console.controlOnRow(ControlWindow::SmoothRow);
     window->findChild<QLineEdit *>(QStringLiteral("sm_freqNewOffset_line"))->setText(QStringLiteral("3e-13"));
     window->findChild<QSpinBox *>(QStringLiteral("sm_numOfControls_sBox"))->setValue(6);
     window->findChild<QPushButton *>(QStringLiteral("sm_apply_pBtn"))->click();
@@ -78,7 +78,7 @@ QWidget *smoothCorrection(Console &console)
 // its result and "Open".
 QWidget *journalDownloaded(Console &console)
 {
-    QWidget *window = console.controlOnRow(Settings::JournalRow);
+    QWidget *window = console.controlOnRow(ControlWindow::JournalRow);
     window->findChild<QPushButton *>(QStringLiteral("jour_upload_pBtn"))->click();
     return window;
 }
@@ -142,9 +142,9 @@ QWidget *helpOnMainWindowPage(Console &console)
 
 QWidget *login(Console &)
 {
-    static CMainWindow *dialog = nullptr;
+    static LoginDialog *dialog = nullptr;
     if (!dialog)
-        dialog = new CMainWindow(CLoginLockout::maxAttempts);
+        dialog = new LoginDialog(CLoginLockout::maxAttempts);
     dialog->setRemainingAttempts(CLoginLockout::maxAttempts);
     dialog->show();
     return dialog;
@@ -162,17 +162,17 @@ const std::vector<Shot> &shotList()
              return c.mainWindow()->connectDialog();
          }},
         {QStringLiteral("autoconnect"), 300, autoConnect},
-        {QStringLiteral("control-mode"), 1500, [](Console &c) { return controlPage(c, Settings::ModeRow); }},
-        {QStringLiteral("control-offset"), 1500, [](Console &c) { return controlPage(c, Settings::OffsetRow); }},
+        {QStringLiteral("control-mode"), 1500, [](Console &c) { return controlPage(c, ControlWindow::ModeRow); }},
+        {QStringLiteral("control-offset"), 1500, [](Console &c) { return controlPage(c, ControlWindow::OffsetRow); }},
         {QStringLiteral("control-smooth"), 1500, smoothCorrection},
-        {QStringLiteral("control-rfdeg"), 1500, [](Console &c) { return controlPage(c, Settings::FreqDiffRow); }},
-        {QStringLiteral("control-1pps"), 1500, [](Console &c) { return controlPage(c, Settings::PpsRow); }},
-        {QStringLiteral("control-datetime"), 1500, [](Console &c) { return controlPage(c, Settings::DateTimeRow); }},
+        {QStringLiteral("control-rfdeg"), 1500, [](Console &c) { return controlPage(c, ControlWindow::FreqDiffRow); }},
+        {QStringLiteral("control-1pps"), 1500, [](Console &c) { return controlPage(c, ControlWindow::PpsRow); }},
+        {QStringLiteral("control-datetime"), 1500, [](Console &c) { return controlPage(c, ControlWindow::DateTimeRow); }},
         {QStringLiteral("control-qualification"), 1000,
-         [](Console &c) { return controlPage(c, Settings::QualificationRow); }},
+         [](Console &c) { return controlPage(c, ControlWindow::QualificationRow); }},
         {QStringLiteral("control-journal"), 3000, journalDownloaded},
-        {QStringLiteral("control-ave"), 1500, [](Console &c) { return controlPage(c, Settings::AveRow); }},
-        {QStringLiteral("control-pid"), 1500, [](Console &c) { return controlPage(c, Settings::PidRow); }},
+        {QStringLiteral("control-ave"), 1500, [](Console &c) { return controlPage(c, ControlWindow::AveRow); }},
+        {QStringLiteral("control-pid"), 1500, [](Console &c) { return controlPage(c, ControlWindow::PidRow); }},
         {QStringLiteral("about-device"), 500,
          [](Console &c) -> QWidget * {
              c.action("actionAbout")->trigger();

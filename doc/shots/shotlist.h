@@ -11,7 +11,7 @@
 class MainWindow;
 class QAction;
 class QWidget;
-class Settings;
+class ControlWindow;
 
 // The running console as the entries reach it.
 class Console
@@ -21,7 +21,7 @@ public:
 
     MainWindow *mainWindow() const { return m_window; }
     QAction *action(const char *objectName) const;
-    Settings *control() const;
+    ControlWindow *control() const;
     // The control window on one of its menu rows.
     QWidget *controlOnRow(int row) const;
     // The one top-level window of a class that the console made (the shown

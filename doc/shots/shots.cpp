@@ -46,7 +46,7 @@ bool waitFor(const std::function<bool()> &done, int ms)
 }
 
 // The console's configuration: the simulator's port, the language, every
-// control page on, the graph window sampling as often as it can.
+// control page on, the graph window sampling as often as it may (5 s).
 void writeConfiguration(const QString &path, const QString &link, const QString &language)
 {
     QSettings ini(path, QSettings::IniFormat);
@@ -57,7 +57,7 @@ void writeConfiguration(const QString &path, const QString &link, const QString 
     ini.setValue(QStringLiteral("Settings/Qualification"), 1);
     ini.setValue(QStringLiteral("Settings/AVE"), 1);
     ini.setValue(QStringLiteral("Settings/PID"), 1);
-    ini.setValue(QStringLiteral("Graph_settings/UpdatePeriod"), 1);
+    ini.setValue(QStringLiteral("Graph_settings/UpdatePeriod"), 5);
     const QStringList names = {QStringLiteral("H-maser 1"), QStringLiteral("Cs standard"),
                                QStringLiteral("GNSS receiver"), QStringLiteral("Rb reference")};
     for (int i = 0; i < names.size(); ++i)

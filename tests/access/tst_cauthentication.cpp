@@ -8,7 +8,7 @@
 
 #include "cauthentication.h"
 #include "clockoutmessagebox.h"
-#include "cmainwindow.h"
+#include "logindialog.h"
 #include "modalrun.h"
 #include "ordinaryuser.h"
 #include "passworddigest.h"
@@ -27,13 +27,13 @@
 
 namespace {
 
-ModalRun runLogin(CAuthentication &auth, const std::function<void(CMainWindow *)> &step)
+ModalRun runLogin(CAuthentication &auth, const std::function<void(LoginDialog *)> &step)
 {
-    return runModal<CMainWindow>([&auth] { return auth.login(); }, step);
+    return runModal<LoginDialog>([&auth] { return auth.login(); }, step);
 }
 
 // Types and clicks "Login", then waits for the answer as the operator does.
-void attempt(CMainWindow *dialog, const QString &name, const QString &password)
+void attempt(LoginDialog *dialog, const QString &name, const QString &password)
 {
     dialog->setUserName(name);
     dialog->setPassword(password);
@@ -43,7 +43,7 @@ void attempt(CMainWindow *dialog, const QString &name, const QString &password)
 }
 
 // The attempts bar as letters: G gray (an attempt left), W white.
-QString cells(const CMainWindow *dialog)
+QString cells(const LoginDialog *dialog)
 {
     QString pattern;
     for (const QColor &colour : dialog->attemptCellColours())
@@ -169,9 +169,9 @@ private slots:
         QCOMPARE(auth->users().last().level, 6);
 
         int levelFromFile = -1, levelFromConfig = -1;
-        runLogin(*auth, [](CMainWindow *d) { attempt(d, "rurodov", "rurodovpw"); d->close(); });
+        runLogin(*auth, [](LoginDialog *d) { attempt(d, "rurodov", "rurodovpw"); d->close(); });
         levelFromConfig = auth->currentLevel();
-        levelFromFile = runLogin(*auth, [](CMainWindow *d) { attempt(d, "rurodov", "filepw"); }).result;
+        levelFromFile = runLogin(*auth, [](LoginDialog *d) { attempt(d, "rurodov", "filepw"); }).result;
         QCOMPARE(levelFromConfig, 0);
         QCOMPARE(levelFromFile, 6);
     }
@@ -207,7 +207,7 @@ private slots:
 
         auto auth = makeAuth();
         bool closedByLogin = false;
-        const ModalRun run = runLogin(*auth, [&](CMainWindow *d) {
+        const ModalRun run = runLogin(*auth, [&](LoginDialog *d) {
             attempt(d, name, password);
             closedByLogin = !d->isVisible();
             d->close();
@@ -261,7 +261,7 @@ private slots:
                                                  "255 sec " + md5("").toLatin1() + "\n");
         auto auth = makeAuth(writeConfig(access), passwords);
 
-        const int result = runLogin(*auth, [&](CMainWindow *d) {
+        const int result = runLogin(*auth, [&](LoginDialog *d) {
             attempt(d, account, password);
             if (d->isVisible())
                 attempt(d, account, QString());   // and the empty password too
@@ -295,7 +295,7 @@ private slots:
         QStringList bars;
         QList<bool> open;
         QStringList fields;
-        const ModalRun first = runLogin(*auth, [&](CMainWindow *d) {
+        const ModalRun first = runLogin(*auth, [&](LoginDialog *d) {
             bars << cells(d);
             for (int i = 0; i < 3; ++i) {
                 attempt(d, "alice", "wrong");
@@ -316,7 +316,7 @@ private slots:
         m_now = m_now.addSecs(elapsed);
         if (dialogAgain) {
             QString bar;
-            const ModalRun again = runLogin(*auth, [&](CMainWindow *d) {
+            const ModalRun again = runLogin(*auth, [&](LoginDialog *d) {
                 bar = cells(d);
                 d->close();
             });
@@ -407,7 +407,7 @@ private slots:
 
         auto auth = makeAuth(configPath, passwordsPath);
         QSignalSpy notices(auth.get(), &CAuthentication::notice);
-        int result = runLogin(*auth, [&](CMainWindow *d) {
+        int result = runLogin(*auth, [&](LoginDialog *d) {
             attempt(d, account, "wrong");
             QCOMPARE(bytes(renewedPath), before);   // a failure changes nothing
             attempt(d, account, password);
@@ -429,7 +429,7 @@ private slots:
         // The renewed file opens the account at the next start, silently.
         auto next = makeAuth(configPath, passwordsPath);
         QSignalSpy nextNotices(next.get(), &CAuthentication::notice);
-        result = runLogin(*next, [&](CMainWindow *d) { attempt(d, account, password); }).result;
+        result = runLogin(*next, [&](LoginDialog *d) { attempt(d, account, password); }).result;
         QCOMPARE(result, level);
         QCOMPARE(nextNotices.size(), 0);
         QCOMPARE(bytes(renewedPath), expected);
@@ -452,7 +452,7 @@ private slots:
         auto auth = makeAuth(QString(), passwords);
         QSignalSpy notices(auth.get(), &CAuthentication::notice);
         for (int i = 0; i < 2; ++i) {
-            const int level = runLogin(*auth, [](CMainWindow *d) { attempt(d, "alice", "alicepw"); }).result;
+            const int level = runLogin(*auth, [](LoginDialog *d) { attempt(d, "alice", "alicepw"); }).result;
             QCOMPARE(level, 3);
         }
         QFile file(passwords);
@@ -514,14 +514,14 @@ private slots:
 
         // The accounts of the ignored file are gone, the other file's stay.
         // Opening the login says it again.
-        const int fromIgnored = runLogin(*auth, [&](CMainWindow *d) {
+        const int fromIgnored = runLogin(*auth, [&](LoginDialog *d) {
             attempt(d, config ? "rurodov" : "alice", config ? "rurodovpw" : "alicepw");
             d->close();
         }).result;
         QCOMPARE(fromIgnored, 0);
         QCOMPARE(notices.size(), 2);
         QCOMPARE(notices.at(1).at(0).toString(), line);
-        const int fromTrusted = runLogin(*auth, [&](CMainWindow *d) {
+        const int fromTrusted = runLogin(*auth, [&](LoginDialog *d) {
             attempt(d, config ? "frank" : "admin", config ? "frankpw" : "adminpw");
         }).result;
         QCOMPARE(fromTrusted, config ? 6 : 1);
@@ -564,8 +564,8 @@ private slots:
             QVERIFY2(warnings.at(0).contains("admin") && warnings.at(0).contains(configPath), qPrintable(warnings.at(0)));
             QVERIFY2(warnings.at(1).contains("frank") && warnings.at(1).contains(passwordsPath), qPrintable(warnings.at(1)));
         }
-        const int fromFile = runLogin(*auth, [](CMainWindow *d) { attempt(d, "frank", "frankpw"); d->close(); }).result;
-        const int builtIn = runLogin(*auth, [](CMainWindow *d) { attempt(d, "admin", "frankpw"); d->close(); }).result;
+        const int fromFile = runLogin(*auth, [](LoginDialog *d) { attempt(d, "frank", "frankpw"); d->close(); }).result;
+        const int builtIn = runLogin(*auth, [](LoginDialog *d) { attempt(d, "admin", "frankpw"); d->close(); }).result;
         QCOMPARE(fromFile, intact ? 6 : 0);
         QCOMPARE(builtIn, intact ? 1 : 0);
     }
@@ -573,7 +573,7 @@ private slots:
     void lockedOutEvenForTheRightPassword()
     {
         auto auth = makeAuth();
-        runLogin(*auth, [](CMainWindow *d) {
+        runLogin(*auth, [](LoginDialog *d) {
             for (int i = 0; i < 3; ++i)
                 attempt(d, "alice", "wrong");
         });
@@ -585,7 +585,7 @@ private slots:
             if (auto *box = qobject_cast<QMessageBox *>(window))
                 box->buttons().first()->click();
             else
-                attempt(qobject_cast<CMainWindow *>(window), "alice", "alicepw");
+                attempt(qobject_cast<LoginDialog *>(window), "alice", "alicepw");
         });
         QCOMPARE(kind, QStringLiteral("CLockoutMessageBox"));
         QCOMPARE(run.result, 0);
@@ -604,7 +604,7 @@ private slots:
         QFETCH(bool, rightNextTime);
 
         auto auth = makeAuth();
-        const ModalRun cancelled = runLogin(*auth, [](CMainWindow *d) {
+        const ModalRun cancelled = runLogin(*auth, [](LoginDialog *d) {
             attempt(d, "alice", "wrong");
             attempt(d, "alice", "wrong again");
             d->close();
@@ -615,7 +615,7 @@ private slots:
         m_now = m_now.addSecs(60);
         QString bar;
         bool stillOpen = true;
-        const ModalRun second = runLogin(*auth, [&](CMainWindow *d) {
+        const ModalRun second = runLogin(*auth, [&](LoginDialog *d) {
             bar = cells(d);
             attempt(d, "alice", rightNextTime ? "alicepw" : "wrong");
             stillOpen = d->isVisible();
@@ -626,7 +626,7 @@ private slots:
             QCOMPARE(second.result, 7);
             QCOMPARE(auth->failedAttempts(), 0);
             QString fresh;
-            runLogin(*auth, [&](CMainWindow *d) { fresh = cells(d); d->close(); });
+            runLogin(*auth, [&](LoginDialog *d) { fresh = cells(d); d->close(); });
             QCOMPARE(fresh, QStringLiteral("GGG"));
         } else {
             QCOMPARE(second.result, 0);
@@ -642,7 +642,7 @@ private slots:
         auto auth = makeAuth();
         QString bar, password;
         bool open = false;
-        runLogin(*auth, [&](CMainWindow *d) {
+        runLogin(*auth, [&](LoginDialog *d) {
             attempt(d, QString(), "alicepw");
             bar = cells(d);
             password = d->password();
@@ -675,7 +675,7 @@ private slots:
         QFETCH(bool, unlocks);
 
         auto auth = makeAuth();
-        const ModalRun first = runLogin(*auth, [&](CMainWindow *d) {
+        const ModalRun first = runLogin(*auth, [&](LoginDialog *d) {
             d->setRememberChecked(true);
             attempt(d, name, password);
             d->close();
@@ -686,7 +686,7 @@ private slots:
         // Later logins, a lock-out time later: sec is not asked again.
         m_now = m_now.addSecs(3600);
         for (int i = 0; i < 2; ++i) {
-            const ModalRun later = runLogin(*auth, [](CMainWindow *d) { d->close(); });
+            const ModalRun later = runLogin(*auth, [](LoginDialog *d) { d->close(); });
             QCOMPARE(later.shown, !unlocks);
             QCOMPARE(later.result, unlocks ? 1 : 0);
         }
@@ -719,7 +719,7 @@ private slots:
 
         auto auth = makeAuth();
         for (const QString &login : logins) {
-            const ModalRun run = runLogin(*auth, [&](CMainWindow *d) {
+            const ModalRun run = runLogin(*auth, [&](LoginDialog *d) {
                 d->setRememberChecked(login.startsWith(QLatin1String("tick")));
                 if (login.endsWith(QLatin1String("ok"))) {
                     attempt(d, "alice", "alicepw");
@@ -738,7 +738,7 @@ private slots:
         bool shownTicked = false;
         QString shownName, shownPassword;
         int level = -1;
-        const ModalRun next = runLogin(*auth, [&](CMainWindow *d) {
+        const ModalRun next = runLogin(*auth, [&](LoginDialog *d) {
             shownTicked = d->isRememberChecked();
             shownName = d->userName();
             shownPassword = d->password();
@@ -784,7 +784,7 @@ private slots:
             auth.setLanguage(call == QLatin1String("ru")   ? QLocale::Russian
                              : call == QLatin1String("en") ? QLocale::English
                                                            : QLocale::German);
-        CMainWindow dialog(3);
+        LoginDialog dialog(3);
         CLockoutMessageBox box(5);
         const QStringList shown = {
             dialog.windowTitle(),
@@ -837,7 +837,7 @@ private slots:
     {
         CAuthentication auth;
         auth.setLanguage(QLocale::English);
-        CMainWindow dialog(3);
+        LoginDialog dialog(3);
         dialog.setUserName(QStringLiteral("alice"));
         dialog.show();
         auth.setLanguage(QLocale::Russian);

@@ -3,7 +3,7 @@
 // on standard output, and that digest accepted by the login in either file.
 
 #include "cauthentication.h"
-#include "cmainwindow.h"
+#include "logindialog.h"
 #include "cuserlist.h"
 #include "modalrun.h"
 #include "passworddigest.h"
@@ -169,7 +169,7 @@ private slots:
                           write(QStringLiteral("passwords.ini"), passwords, digest));
         QVERIFY(auth.accountWarnings().isEmpty());
         for (const QString &password : {QStringLiteral("лаборатория-7"), QString::fromUtf8("Лаборатория-7")}) {
-            const int result = runModal<CMainWindow>([&] { return auth.login(); }, [&](CMainWindow *d) {
+            const int result = runModal<LoginDialog>([&] { return auth.login(); }, [&](LoginDialog *d) {
                 d->setUserName(account);
                 d->setPassword(password);
                 d->findChild<QPushButton *>(QStringLiteral("login_pBtn"))->click();

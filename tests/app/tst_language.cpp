@@ -8,7 +8,7 @@
 #include "aboutdialog.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
-#include "cmainwindow.h"
+#include "logindialog.h"
 #include "connectdialog.h"
 #include "graphdialog.h"
 #include "helpform.h"
@@ -17,7 +17,7 @@
 #include "modalrun.h"
 #include "paramdialog.h"
 #include "serialnumber.h"
-#include "settings.h"
+#include "controlwindow.h"
 #include "simprocess.h"
 #include "testmaster.h"
 
@@ -158,11 +158,11 @@ Texts textsOf(QWidget *window, const QString &prefix = QString())
 }
 
 // The control window, page by page.
-Texts controlWindowTexts(Settings *control)
+Texts controlWindowTexts(ControlWindow *control)
 {
     control->myShow();
     Texts texts;
-    for (int row = 0; row < Settings::RowCount; ++row) {
+    for (int row = 0; row < ControlWindow::RowCount; ++row) {
         auto *menu = control->findChild<QTableWidget *>("menu_tabWidget");
         if (!control->rowPage(row) || menu->isRowHidden(row))
             continue;
@@ -203,13 +203,13 @@ struct Window {
 // Every top-level window of the console.
 const std::vector<Window> kWindows = {
     {"main window", [](MainWindow &m) { return textsOf(&m); }},
-    {"control window", [](MainWindow &m) { return controlWindowTexts(m.findChild<Settings *>()); }},
+    {"control window", [](MainWindow &m) { return controlWindowTexts(m.findChild<ControlWindow *>()); }},
     {"graph window", [](MainWindow &) { return shownTexts(topLevel<graphDialog>()); }},
     {"connection dialog", [](MainWindow &m) { return shownTexts(m.connectDialog()); }},
     {"auto-connect form", [](MainWindow &m) { return shownTexts(m.autoConnectForm()); }},
     {"about dialog, device", [](MainWindow &m) { m.about()->on_showDevInfo(); return shownTexts(m.about()); }},
     {"about dialog, program", [](MainWindow &m) { m.about()->on_showProgInfo(); return shownTexts(m.about()); }},
-    {"login dialog", [](MainWindow &) { CMainWindow login(3); return shownTexts(&login); }},
+    {"login dialog", [](MainWindow &) { LoginDialog login(3); return shownTexts(&login); }},
     {"FLL state window", [](MainWindow &m) { return shownTexts(m.findChild<paramDialog *>()); }},
     {"serial-number dialog", [](MainWindow &m) { return shownTexts(m.findChild<SerialNumber *>()); }},
     {"history window", [](MainWindow &) { return shownTexts(topLevel<HistoryDialog>()); }},
@@ -339,10 +339,10 @@ private slots:
             QVERIFY(window->grab().save(folder + "/" + name + ".png"));
         };
         save(m_window.get(), "ru-main-window");
-        auto *control = m_window->findChild<Settings *>();
+        auto *control = m_window->findChild<ControlWindow *>();
         control->myShow();
         auto *menu = control->findChild<QTableWidget *>("menu_tabWidget");
-        for (int row = 0; row < Settings::RowCount; ++row) {
+        for (int row = 0; row < ControlWindow::RowCount; ++row) {
             if (!control->rowPage(row) || menu->isRowHidden(row))
                 continue;
             menu->setCurrentCell(row, 0);
@@ -357,7 +357,7 @@ private slots:
         m_window->about()->on_showProgInfo();
         save(m_window->about(), "ru-about-program");
         save(m_window->connectDialog(), "ru-connection");
-        CMainWindow login(3);
+        LoginDialog login(3);
         save(&login, "ru-login");
         runModal<QMessageBox>(
             [this] {

@@ -5,16 +5,16 @@
 
 #include "../control/controltesthelpers.h"
 #include "apppaths.h"
-#include "avecontrol_command.h"
+#include "avepage.h"
 #include "devicelink.h"
 #include "devicestate.h"
 #include "connectdialog.h"
-#include "journal_command.h"
+#include "journalpage.h"
 #include "mainwindow.h"
 #include "messagerouter.h"
 #include "station.h"
-#include "offset_command.h"
-#include "settings.h"
+#include "offsetpage.h"
+#include "controlwindow.h"
 #include "simprocess.h"
 #include "statuspalettes.h"
 
@@ -45,7 +45,7 @@ class TestMainWindowDevice : public QObject
     QList<qint64> m_lineTimes;
     QElapsedTimer m_clock;
 
-    Settings *control() const { return m_window->findChild<Settings *>(); }
+    ControlWindow *control() const { return m_window->findChild<ControlWindow *>(); }
     template <typename T>
     T *find(const char *name) const
     {
@@ -89,7 +89,7 @@ class TestMainWindowDevice : public QObject
 
     void pressPhaseCorrection(int nanoseconds)
     {
-        auto *page = control()->findChild<OFFSET_command *>();
+        auto *page = control()->findChild<OffsetPage *>();
         auto *change = page->findChild<QPushButton *>("phase_pBtn");
         change->click(); // edit
         page->findChild<QSpinBox *>("phase_newOffset_sBox")->setValue(nanoseconds);
@@ -100,7 +100,7 @@ class TestMainWindowDevice : public QObject
 
     void pressFrequencyOffset(const QString &value)
     {
-        auto *page = control()->findChild<OFFSET_command *>();
+        auto *page = control()->findChild<OffsetPage *>();
         page->findChild<QLineEdit *>("freq_newOffset_line")->setText(value);
         page->findChild<QDialogButtonBox *>("freq_btnBox")->button(QDialogButtonBox::Ok)->click();
     }
@@ -136,7 +136,7 @@ private slots:
     {
         startConsole({"--pace"}, R"({"journal": {"count": 810, "newest": 400}})");
         QTemporaryDir journals;
-        auto *journal = control()->findChild<JOURNAL_command *>();
+        auto *journal = control()->findChild<JournalPage *>();
         journal->findChild<QLineEdit *>("jour_location_lineEdit")->setText(journals.path());
         journal->findChild<QPushButton *>("jour_upload_pBtn")->click();
         QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().contains("G-0"), 10000);
@@ -313,7 +313,7 @@ private slots:
     void aveValuesShownWhenRead()
     {
         startConsole({}, R"({"ave": [1e-10, 0, 0, 0]})");
-        auto *page = control()->findChild<AVECONTROL_command *>();
+        auto *page = control()->findChild<AvePage *>();
         auto *actual = page->findChild<QLineEdit *>("actualAVE_chan1_line");
         page->update_AVE_curValues();
         QTRY_COMPARE_WITH_TIMEOUT(actual->text(), QStringLiteral("1e-10"), 3000);

@@ -29,9 +29,10 @@ namespace {
 
 const QString kDocDir = TestPaths::docDir();
 
+// A text of the help windows' family, in the language loaded.
 QString translated(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("HelpFamily", text);
 }
 
 // The shown help window, if any.

@@ -4,7 +4,8 @@
 
 #include "apppaths.h"
 #include "cauthentication.h"
-#include "cmainwindow.h"
+#include "logindialog.h"
+#include "loginfamily.h"
 #include "commands.h"
 #include "devicelink.h"
 #include "devicestate.h"
@@ -15,7 +16,7 @@
 #include "messagepane.h"
 #include "modalrun.h"
 #include "passworddigest.h"
-#include "settings.h"
+#include "controlwindow.h"
 #include "simprocess.h"
 #include "statusdisplay.h"
 #include "testpaths.h"
@@ -135,12 +136,12 @@ class TestMainWindowMenus : public QObject
     // closes it, as an operator giving up would.
     ModalRun logIn(const QString &user, const QString &password)
     {
-        return runModal<CMainWindow>(
+        return runModal<LoginDialog>(
             [this] {
                 action("actionDeveloper_mode")->trigger();
                 return 0;
             },
-            [&](CMainWindow *dialog) {
+            [&](LoginDialog *dialog) {
                 dialog->setUserName(user);
                 dialog->setPassword(password);
                 dialog->findChild<QPushButton *>("login_pBtn")->click();
@@ -172,7 +173,7 @@ private slots:
     void languageSwitch()
     {
         start();
-        auto *control = m_window->findChild<Settings *>();
+        auto *control = m_window->findChild<ControlWindow *>();
         QVERIFY(action("actionEnglish")->isChecked());
         QVERIFY(action("actionRussian")->isEnabled());
         QCOMPARE(control->windowTitle(), QStringLiteral("RurodovTarvo. Control"));
@@ -182,7 +183,7 @@ private slots:
         QVERIFY(!action("actionEnglish")->isChecked());
         QCOMPARE(control->windowTitle(), QStringLiteral("RurodovTarvo. Управление"));
         // The login dialog follows, with its own catalogue.
-        QCOMPARE(CMainWindow(3).windowTitle(), QStringLiteral("Аутентификация"));
+        QCOMPARE(LoginDialog(3).windowTitle(), QStringLiteral("Аутентификация"));
         // Before the first record no mode is shown, so the parameter log
         // writes no row.
         QVERIFY(m_window->findChild<QLabel *>("label_mode")->text().isEmpty());
@@ -196,7 +197,7 @@ private slots:
         // English, and English again while it is checked: re-applied.
         action("actionEnglish")->trigger();
         QCOMPARE(control->windowTitle(), QStringLiteral("RurodovTarvo. Control"));
-        QCOMPARE(CMainWindow(3).windowTitle(), QStringLiteral("Authentication"));
+        QCOMPARE(LoginDialog(3).windowTitle(), QStringLiteral("Authentication"));
         m_window->setWindowTitle("untouched");
         action("actionEnglish")->trigger();
         QVERIFY(action("actionEnglish")->isChecked());
@@ -268,11 +269,11 @@ private slots:
         QFETCH(bool, entered);
         QFETCH(bool, serialNumber);
         start();
-        auto *menu = m_window->findChild<Settings *>()->findChild<QTableWidget *>("menu_tabWidget");
+        auto *menu = m_window->findChild<ControlWindow *>()->findChild<QTableWidget *>("menu_tabWidget");
         const char *const service[] = {"actionPID_factors", "actionTestMaster", "actionReset", "actionSet_serial_number"};
         for (const char *name : service)
             QVERIFY(!action(name)->isVisible());
-        QVERIFY(menu->isRowHidden(Settings::PidRow));
+        QVERIFY(menu->isRowHidden(ControlWindow::PidRow));
         QCOMPARE(action("actionDeveloper_mode")->text(), QStringLiteral("Developer mode"));
 
         const ModalRun run = logIn(user, password);
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(action("actionTestMaster")->isVisible(), entered);
         QCOMPARE(action("actionReset")->isVisible(), entered);
         QCOMPARE(action("actionSet_serial_number")->isVisible(), serialNumber);
-        QCOMPARE(menu->isRowHidden(Settings::PidRow), !entered);
+        QCOMPARE(menu->isRowHidden(ControlWindow::PidRow), !entered);
         QCOMPARE(action("actionDeveloper_mode")->text(),
                  entered ? QStringLiteral("Leave developer mode") : QStringLiteral("Developer mode"));
         if (!entered)
@@ -290,7 +291,7 @@ private slots:
 
         // The entry keeps its text across a language switch and back.
         action("actionRussian")->trigger();
-        QCOMPARE(action("actionDeveloper_mode")->text(), MainWindow::tr("Leave developer mode"));
+        QCOMPARE(action("actionDeveloper_mode")->text(), LoginFamily::tr("Leave developer mode"));
         action("actionEnglish")->trigger();
 
         // Leaving needs no login and hides all four entries again.
@@ -298,7 +299,7 @@ private slots:
         QVERIFY(!m_window->developerMode());
         for (const char *name : service)
             QVERIFY(!action(name)->isVisible());
-        QVERIFY(menu->isRowHidden(Settings::PidRow));
+        QVERIFY(menu->isRowHidden(ControlWindow::PidRow));
         QCOMPARE(action("actionDeveloper_mode")->text(), QStringLiteral("Developer mode"));
     }
 
@@ -416,10 +417,10 @@ private slots:
         start();
         UtcClock clock;
         clock.utc = QDateTime(QDate(2026, 6, 30), QTime(0, 59, 30), Qt::UTC);
-        DailyJob *job = m_window->dailyJob();
+        DailyJob *job = m_window->station()->dailyJob();
         QVERIFY(job->timer()->isActive()); // run once at start-up
         job->setClock(clock);
-        m_window->loadHistoryAndGetTimeEveryDay();
+        job->run();
         QCOMPARE(job->timer()->interval(), 50000);
         QCOMPARE(queued(), QList<int>{});
 
@@ -452,7 +453,7 @@ private slots:
         QFETCH(int, intervalMs);
         QFETCH(double, first);
         start(keys);
-        FrequencyModulation *modulation = m_window->modulation();
+        FrequencyModulation *modulation = m_window->station()->modulation();
         QCOMPARE(modulation != nullptr, running);
         if (!running)
             return;

@@ -6,14 +6,14 @@
 #include "apppaths.h"
 #include "commands.h"
 #include "controltesthelpers.h"
-#include "journal_command.h"
+#include "journalpage.h"
 #include "devicelink.h"
 #include "devicestate.h"
 #include "mainwindow.h"
 #include "station.h"
-#include "synchr_command.h"
-#include "offset_command.h"
-#include "settings.h"
+#include "modepage.h"
+#include "offsetpage.h"
+#include "controlwindow.h"
 #include "statusdisplay.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ class TestMainWindowControl : public QObject
     MainWindow *m_window = nullptr;
 
     DeviceLink *link() const { return m_window->deviceLink(); }
-    Settings *control() const { return m_window->findChild<Settings *>(); }
+    ControlWindow *control() const { return m_window->findChild<ControlWindow *>(); }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(name); }
     // What waits in the link's queue (the link, searching for a device that
     // is not there, drops it at its next pass, a second later).
@@ -88,7 +88,7 @@ private slots:
         // The window's reads (1PPS offset, regulator, clock) wait for a link.
         QCOMPARE(queued(), QList<int>{});
         QVERIFY(control()->isVisible());
-        QCOMPARE(control()->currentRow(), int(Settings::ModeRow));
+        QCOMPARE(control()->currentRow(), int(ControlWindow::ModeRow));
         QCOMPARE(control()->pos(), QPoint(140, 90));
         QVERIFY(QDir(m_root->filePath("journal")).exists());
     }
@@ -131,7 +131,7 @@ private slots:
         auto *entry = control()->findChild<QLineEdit *>("freq_newOffset_line");
         entry->setText("-2,5e-12");
         MessageBoxCatcher boxes;
-        control()->findChild<OFFSET_command *>()->findChild<QDialogButtonBox *>("freq_btnBox")
+        control()->findChild<OffsetPage *>()->findChild<QDialogButtonBox *>("freq_btnBox")
             ->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(boxes.texts(), QStringList{"No connection to the device: nothing was sent."});
         QCOMPARE(queued(), QList<int>{});
@@ -188,7 +188,7 @@ private slots:
             return qobject_cast<QLabel *>(w)->text();
         };
         QTRY_COMPARE(text("freq_curOffset_line"), QStringLiteral("1"));
-        QVERIFY(!control()->findChild<SYNCHR_command *>()->findChild<QWidget *>("widget")->isEnabled());
+        QVERIFY(!control()->findChild<ModePage *>()->findChild<QWidget *>("widget")->isEnabled());
         QCOMPARE(text("fDiffLim_curValue_line"), QString::number(2e-11f, 'g', 6));
         QCOMPARE(text("integral_current_line"), QStringLiteral("0.3"));
         QCOMPARE(text("actualAVE_chan1_line"), QStringLiteral("1e-12"));
@@ -224,7 +224,7 @@ private slots:
         m_window = new MainWindow;
         m_window->findChild<QPushButton *>("pushButtonControl")->click();
         const QString logFolder = QDir(AppPaths::logDir()).absolutePath();
-        QCOMPARE(control()->findChild<JOURNAL_command *>()->folder(), logFolder);
+        QCOMPARE(control()->findChild<JournalPage *>()->folder(), logFolder);
         QCOMPARE(control()->findChild<QLineEdit *>("jour_location_lineEdit")->text(), logFolder);
     }
 

@@ -8,7 +8,7 @@
 #include "mainwindow.h"
 #include "messagerouter.h"
 #include "station.h"
-#include "settings.h"
+#include "controlwindow.h"
 #include "testmaster.h"
 
 #include <QAction>
@@ -79,7 +79,7 @@ private slots:
         for (const char *name : {"actionTestMaster", "actionPID_factors", "actionSet_serial_number"})
             action(name)->setVisible(true);
         controlButton()->click();
-        auto *control = m_window->findChild<Settings *>();
+        auto *control = m_window->findChild<ControlWindow *>();
         QVERIFY(control->isVisible());
 
         emit tool()->testMasterStatChanged(true);

@@ -1,14 +1,14 @@
 // The qualification, AVE and PID pages used as an operator would, with the
 // console connected to the simulator: the device's state changes.
 
-#include "avecontrol_command.h"
+#include "avepage.h"
 #include "commands.h"
 #include "devicelink.h"
 #include "consoleonsimulator.h"
-#include "pid_coef_command.h"
-#include "qual_interval_command.h"
-#include "scontrol_command.h"
-#include "settings.h"
+#include "pidpage.h"
+#include "qualificationpage.h"
+#include "smoothpage.h"
+#include "controlwindow.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -30,7 +30,7 @@ class TestPagesDevice : public QObject
     std::unique_ptr<MainWindow> &m_window = m_console.window;
     int m_qualSent = 0;  // qualification requests before the queued one
 
-    Settings *control() const { return m_window->findChild<Settings *>(); }
+    ControlWindow *control() const { return m_window->findChild<ControlWindow *>(); }
     QJsonObject state() { return m_sim.dumpState(); }
 
     static void ok(QWidget *page)
@@ -51,7 +51,7 @@ private slots:
 
     void qualificationIntervals()
     {
-        auto *page = control()->findChild<QUAL_INTERVAL_command *>();
+        auto *page = control()->findChild<QualificationPage *>();
         QVERIFY(page);
         page->findChild<QSpinBox *>("qualInt_chan1_sBox")->setValue(1200);
         page->findChild<QSpinBox *>("qualInt_chan4_sBox")->setValue(32767);
@@ -72,7 +72,7 @@ private slots:
         link->submit(DeviceRequest::with(COMMAND_GET_HISTORY, request::Folder{folder.path()}));
         QTRY_VERIFY_WITH_TIMEOUT(m_sim.loggedCommands().contains("G-0"), 5000);
 
-        auto *page = control()->findChild<QUAL_INTERVAL_command *>();
+        auto *page = control()->findChild<QualificationPage *>();
         auto *box = page->findChild<QSpinBox *>("qualInt_chan2_sBox");
         box->setValue(1500);
         ok(page);
@@ -92,7 +92,7 @@ private slots:
 
     void pidFactors()
     {
-        auto *page = control()->findChild<PID_coef_command *>();
+        auto *page = control()->findChild<PidPage *>();
         QVERIFY(page);
         // Opened from the menu, the page has the device's factors read first.
         control()->myShow_PID();
@@ -109,7 +109,7 @@ private slots:
 
     void smoothCorrectionRunsToTheEnd()
     {
-        auto *page = control()->findChild<SCONTROL_command *>();
+        auto *page = control()->findChild<SmoothPage *>();
         QVERIFY(page);
         // The plan starts from the device's offset, known from its first
         // adjustment record.
@@ -132,10 +132,10 @@ private slots:
 
     void aveValues()
     {
-        auto *page = control()->findChild<AVECONTROL_command *>();
+        auto *page = control()->findChild<AvePage *>();
         QVERIFY(page);
         control()->myShow();
-        control()->on_menu_tabWidget_cellClicked(Settings::AveRow);
+        control()->on_menu_tabWidget_cellClicked(ControlWindow::AveRow);
         QTRY_VERIFY_WITH_TIMEOUT(page->deviceValuesRead(), 5000);
         auto *enable = page->findChild<QCheckBox *>("enabledAVE_chBox");
         if (!enable->isChecked())

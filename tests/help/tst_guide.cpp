@@ -9,7 +9,7 @@
 #include "helpbrowser.h"
 #include "helpfiles.h"
 #include "mainwindow.h"
-#include "settings.h"
+#include "controlwindow.h"
 #include "testpaths.h"
 
 #include <QApplication>
@@ -35,24 +35,24 @@ const QMap<QString, QString> kPageOf = {
     {"MainWindow", "main-window.html"},
     {"ConnectDialog", "connection.html"},
     {"AutoConnectForm", "connection.html"},
-    {"Settings", "control-window.html"},
-    {"SYNCHR_command", "control-mode.html"},
-    {"OFFSET_command", "control-offset.html"},
-    {"SCONTROL_command", "control-smooth.html"},
-    {"FREQDIFFlim_command", "control-rfdeg.html"},
-    {"PPS_SYNC_command", "control-1pps.html"},
-    {"DATETIME_command", "control-datetime.html"},
-    {"QUAL_INTERVAL_command", "control-qualification.html"},
-    {"JOURNAL_command", "control-journal.html"},
-    {"AVECONTROL_command", "control-ave.html"},
-    {"PID_coef_command", "control-pid.html"},
+    {"ControlWindow", "control-window.html"},
+    {"ModePage", "control-mode.html"},
+    {"OffsetPage", "control-offset.html"},
+    {"SmoothPage", "control-smooth.html"},
+    {"FreqDiffLimitPage", "control-rfdeg.html"},
+    {"PpsSyncPage", "control-1pps.html"},
+    {"DateTimePage", "control-datetime.html"},
+    {"QualificationPage", "control-qualification.html"},
+    {"JournalPage", "control-journal.html"},
+    {"AvePage", "control-ave.html"},
+    {"PidPage", "control-pid.html"},
     {"graphDialog", "graphs.html"},
     {"HistoryDialog", "history.html"},
     {"paramDialog", "fll-state.html"},
     {"SerialNumber", "serial-number.html"},
     {"testMaster", "test-master.html"},
     {"aboutDialog", "about.html"},
-    {"CMainWindow", "developer-mode.html"},
+    {"LoginDialog", "developer-mode.html"},
     {"HelpForm", "help-window.html"},
 };
 // Parts of windows with a page of their own: the history window's stability
@@ -131,15 +131,15 @@ class TestGuide : public QObject
                 if (!qobject_cast<QMenu *>(w) && !name.startsWith(QLatin1Char('Q')))
                     classes.append(name);
             }
-            auto *control = window.findChild<Settings *>();
-            for (int row = 0; row < Settings::RowCount; ++row) {
+            auto *control = window.findChild<ControlWindow *>();
+            for (int row = 0; row < ControlWindow::RowCount; ++row) {
                 if (QWidget *page = control->rowPage(row))
                     classes.append(QString::fromLatin1(page->metaObject()->className()));
             }
         }
         AppPaths::setAppDirForTesting(QString());
         // The login dialog exists only while it asks.
-        classes.append(QStringLiteral("CMainWindow"));
+        classes.append(QStringLiteral("LoginDialog"));
         classes.removeDuplicates();
         return classes;
     }
