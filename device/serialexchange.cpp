@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QThread>
+#include <utility>
 
 SerialExchange::SerialExchange(QSerialPort *port, std::function<bool()> keepGoing)
     : m_port(port), m_keepGoing(std::move(keepGoing))
@@ -108,18 +109,43 @@ QByteArray SerialExchange::collect(int payloadSize, const QByteArray &echo, int 
     }
 }
 
+void SerialExchange::awaitLateTwin(const QByteArray &echo, int payloadSize)
+{
+    const std::optional<Unanswered> previous = std::exchange(m_unanswered, std::nullopt);
+    if (!previous || previous->echo != echo || previous->payloadSize != payloadSize)
+        return;
+    const qint64 leftMs = previous->waitMs - previous->since.elapsed();
+    if (leftMs <= 0)
+        return;
+    protocol::FrameSearch found;
+    const int sleeps = int((leftMs + kStepMs - 1) / kStepMs);
+    const QByteArray late = collect(payloadSize, echo, sleeps, &found);
+    if (!late.isEmpty()) {
+        if (m_debugLevel >= 1)
+            qCInfo(lcLink, "%d bytes of a late reply discarded", int(late.size()));
+        else
+            qCDebug(lcLink, "%d bytes of a late reply discarded", int(late.size()));
+    }
+}
+
 SerialExchange::Reply SerialExchange::exchange(const QByteArray &request, int payloadSize, int maxSleeps)
 {
     Reply reply;
+    const QByteArray echo = protocol::replyEcho(request);
+    awaitLateTwin(echo, payloadSize);
     dropStaleInput();
     if (writeFrame(request) <= 0) {
         reply.written = false;
         return reply;
     }
     protocol::FrameSearch found;
-    const QByteArray bytes = collect(payloadSize, protocol::replyEcho(request), maxSleeps, &found);
+    const QByteArray bytes = collect(payloadSize, echo, maxSleeps, &found);
     reply.available = bytes.size();
     if (found.at < 0) {
+        // Its reply may still come, and would pass for the reply to the same
+        // request asked again.
+        m_unanswered = Unanswered{echo, payloadSize, qint64(maxSleeps) * kStepMs, {}};
+        m_unanswered->since.start();
         reply.status = bytes.size() < protocol::replySize(payloadSize) ? protocol::ReplyStatus::NotArrived
                                                                          : found.status;
         return reply;

@@ -6,12 +6,16 @@
 // request whatever is left in the port is dropped; after it the reply is the
 // last complete frame read whose start byte, echo and CRC are right for this
 // request. Bytes before that frame (a late reply to an earlier request, the
-// tail of a cut one) are dropped and counted.
+// tail of a cut one) are dropped and counted. A reply that did not come in
+// its wait and would look like the next request's (the same echo and size)
+// is waited for and dropped before that request goes out.
 
 #include "protocol.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <functional>
+#include <optional>
 
 class QSerialPort;
 
@@ -63,6 +67,19 @@ public:
     Reply exchange(const QByteArray &request, int payloadSize, int maxSleeps);
 
 private:
+    // A request whose reply did not come in its wait: when the next request
+    // expects a reply that would look the same (the same echo and size: the
+    // next journal record, the next steering step, the voltage after the
+    // temperature), the late reply is waited for first, for as long as the
+    // unanswered request waited, and dropped. Either way the unanswered
+    // request is then forgotten.
+    struct Unanswered {
+        QByteArray echo;
+        int payloadSize = 0;
+        qint64 waitMs = 0;
+        QElapsedTimer since; // since its wait ended
+    };
+    void awaitLateTwin(const QByteArray &echo, int payloadSize);
     // Reads what arrives until a frame for the request is among it, the
     // line has settled without one, the limit is reached or the link stops.
     QByteArray collect(int payloadSize, const QByteArray &echo, int maxSleeps, protocol::FrameSearch *found);
@@ -72,4 +89,5 @@ private:
     QSerialPort *m_port;
     std::function<bool()> m_keepGoing;
     int m_debugLevel = 0;
+    std::optional<Unanswered> m_unanswered;
 };
