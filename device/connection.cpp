@@ -89,6 +89,29 @@ void DeviceLink::announceSearch(const LinkOutcome &what)
     report(what);
 }
 
+bool DeviceLink::runConnectionAttempt()
+{
+    {
+        QMutexLocker lock(&m_portMutex);
+        portInfos.clear();
+        portDisplayList.clear();
+    }
+    if (m_analyseAllPorts.load() ? scanPorts() : connectConfiguredPort())
+        return true;
+    if (!m_searchFailureSaid && m_needConnect.load() && m_running.load()) {
+        // The search goes on, a new attempt every second, without a word
+        // until it finds the device or the operator stops it.
+        m_searchFailureSaid = true;
+        int tried;
+        {
+            QMutexLocker lock(&m_portMutex);
+            tried = portInfos.size();
+        }
+        report(LinkOutcome::withNumber(LinkOutcome::SearchGoesOn, tried));
+    }
+    return false;
+}
+
 bool DeviceLink::scanPorts()
 {
     announceSearch(LinkOutcome(LinkOutcome::LookingForDevices));
