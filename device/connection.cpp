@@ -36,12 +36,15 @@ QString DeviceLink::probePort()
                                ->toUnicode(reply.bytes.mid(kIdTextOffset, kIdTextSize));
         if (id.contains(QLatin1String("Tarvo")))
             text = id;
-    } else if (reply.available > 0 && !m_probeFailuresSaid.contains(m_portOnLine)) {
-        // Something answered, but no identification could be read from it:
-        // said once for the port, until an identification arrives there.
+    } else if ((reply.available > 0 || reply.lateBefore > 0) && !m_probeFailuresSaid.contains(m_portOnLine)) {
+        // Something answered, but no identification could be read from it
+        // (cut short), or only after the wait (its bytes turn up before the
+        // next probe): said once for the port, until an identification
+        // arrives there.
         m_probeFailuresSaid.insert(m_portOnLine);
         LinkOutcome unusable = LinkOutcome::withText(LinkOutcome::IdentificationUnusable, m_portOnLine);
-        unusable.number = reply.available;
+        unusable.flag = reply.available == 0;
+        unusable.number = unusable.flag ? m_commandSleeps * SerialExchange::kStepMs : int(reply.available);
         unusable.number2 = protocol::replySize(kIdTextSize);
         report(unusable);
     }

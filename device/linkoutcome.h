@@ -17,7 +17,8 @@ struct LinkOutcome {
         ConnectedTo,             // text: the port's display entry
         ConnectionStopped,       // by the operator
         PortOpenFailed,          // text: port, text2: the system's reason, flag: permission refused
-        IdentificationUnusable,  // text: port, number: bytes that came, number2: a whole reply's bytes
+        IdentificationUnusable,  // text: port, number: bytes that came, number2: a whole reply's bytes;
+                                 // flag: it came only after the wait, number: the wait in ms
         CommandsDiscarded,       // commands: the commands dropped, in order
         StatusReadFailed,        // number: record (0..3), number2: bytes there
         LinkLost,                // five status reads without reply

@@ -12,12 +12,17 @@ SerialExchange::SerialExchange(QSerialPort *port, std::function<bool()> keepGoin
 {
 }
 
-void SerialExchange::dropStaleInput()
+int SerialExchange::dropStaleInput()
 {
     if (!m_port->isOpen())
-        return;
+        return 0;
+    // What the system holds is fetched first, so the count is whole.
+    m_port->waitForReadyRead(0);
+    m_port->clearError();
+    const int dropped = int(m_port->readAll().size());
     m_port->clear(QSerialPort::Input);
     m_port->readAll();
+    return dropped;
 }
 
 qint64 SerialExchange::writeFrame(const QByteArray &frame)
@@ -109,14 +114,14 @@ QByteArray SerialExchange::collect(int payloadSize, const QByteArray &echo, int 
     }
 }
 
-void SerialExchange::awaitLateTwin(const QByteArray &echo, int payloadSize)
+int SerialExchange::awaitLateTwin(const QByteArray &echo, int payloadSize)
 {
     const std::optional<Unanswered> previous = std::exchange(m_unanswered, std::nullopt);
     if (!previous || previous->echo != echo || previous->payloadSize != payloadSize)
-        return;
+        return 0;
     const qint64 leftMs = previous->waitMs - previous->since.elapsed();
     if (leftMs <= 0)
-        return;
+        return 0;
     protocol::FrameSearch found;
     const int sleeps = int((leftMs + kStepMs - 1) / kStepMs);
     const QByteArray late = collect(payloadSize, echo, sleeps, &found);
@@ -126,14 +131,15 @@ void SerialExchange::awaitLateTwin(const QByteArray &echo, int payloadSize)
         else
             qCDebug(lcLink, "%d bytes of a late reply discarded", int(late.size()));
     }
+    return int(late.size());
 }
 
 SerialExchange::Reply SerialExchange::exchange(const QByteArray &request, int payloadSize, int maxSleeps)
 {
     Reply reply;
     const QByteArray echo = protocol::replyEcho(request);
-    awaitLateTwin(echo, payloadSize);
-    dropStaleInput();
+    reply.lateBefore = awaitLateTwin(echo, payloadSize);
+    reply.lateBefore += dropStaleInput();
     if (writeFrame(request) <= 0) {
         reply.written = false;
         return reply;

@@ -49,11 +49,14 @@ public:
         QByteArray bytes;     // the reply frame (empty unless status is Valid)
         qint64 available = 0; // bytes read when the wait ended
         int discarded = 0;    // bytes read before the frame
+        // Bytes of earlier replies dropped before the request went out (a
+        // late reply waited out, or what was left in the port).
+        int lateBefore = 0;
         bool written = true;  // false when the request could not be written
     };
 
-    // Drops input that arrived outside an exchange.
-    void dropStaleInput();
+    // Drops input that arrived outside an exchange; returns how many bytes.
+    int dropStaleInput();
     // Writes the frame in one call and flushes; returns the bytes written (0 or less on failure).
     qint64 writeFrame(const QByteArray &frame);
     // Microseconds `bytes` take on the line at the port's rate.
@@ -79,7 +82,8 @@ private:
         qint64 waitMs = 0;
         QElapsedTimer since; // since its wait ended
     };
-    void awaitLateTwin(const QByteArray &echo, int payloadSize);
+    // Returns the bytes dropped.
+    int awaitLateTwin(const QByteArray &echo, int payloadSize);
     // Reads what arrives until a frame for the request is among it, the
     // line has settled without one, the limit is reached or the link stops.
     QByteArray collect(int payloadSize, const QByteArray &echo, int maxSleeps, protocol::FrameSearch *found);

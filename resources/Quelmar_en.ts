@@ -1518,6 +1518,10 @@ Are you sure you want to continue?</source>
         <source>No complete identification reply from %1 (%2 of %3 bytes): the reply was cut short or came too late.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The identification reply from %1 came later than %2 ms after the request: it is not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginFamily</name>

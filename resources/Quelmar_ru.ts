@@ -1523,6 +1523,10 @@ Are you sure you want to continue?</source>
         <source>No complete identification reply from %1 (%2 of %3 bytes): the reply was cut short or came too late.</source>
         <translation>Нет полного ответа на опознавание от %1 (%2 из %3 байт): ответ укорочен или пришёл слишком поздно.</translation>
     </message>
+    <message>
+        <source>The identification reply from %1 came later than %2 ms after the request: it is not taken.</source>
+        <translation>Ответ на опознавание от %1 пришёл позже чем через %2 мс после запроса: он не принимается.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFamily</name>

@@ -347,6 +347,12 @@ std::optional<MessageLine> LinkMessages::wordedLine(const LinkOutcome &o)
     case Kind::PortOpenFailed:
         return make(openFailureText(o.text, o.text2, o.flag), Colour::Red);
     case Kind::IdentificationUnusable:
+        if (o.flag)
+            return make(tr("The identification reply from %1 came later than %2 ms after the request: it is not "
+                           "taken.")
+                            .arg(o.text)
+                            .arg(o.number),
+                        Colour::Red);
         return make(tr("No complete identification reply from %1 (%2 of %3 bytes): the reply was cut short or "
                           "came too late.")
                         .arg(o.text)
