@@ -150,7 +150,7 @@ SerialExchange::Reply SerialExchange::exchange(const QByteArray &request, int pa
     if (found.at < 0) {
         // Its reply may still come, and would pass for the reply to the same
         // request asked again.
-        m_unanswered = Unanswered{echo, payloadSize, qint64(maxSleeps) * kStepMs, {}};
+        m_unanswered = Unanswered{echo, payloadSize, qMin(qint64(maxSleeps) * kStepMs, qint64(kLateWaitMs)), {}};
         m_unanswered->since.start();
         reply.status = bytes.size() < protocol::replySize(payloadSize) ? protocol::ReplyStatus::NotArrived
                                                                          : found.status;

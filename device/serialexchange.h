@@ -35,6 +35,9 @@ public:
     // other bytes (a late reply to an earlier request, a cut reply's tail)
     // leave the wait going on for this request's own reply.
     static constexpr int kSettleMs = 100;
+    // The longest a late reply is waited out before the next request that
+    // would take it for its own (counted from the end of the wait it missed).
+    static constexpr int kLateWaitMs = 1000;
 
     // `keepGoing` is asked between wait steps; when it turns false (the link
     // is stopping) a wait gives up at once.
@@ -74,7 +77,7 @@ private:
     // expects a reply that would look the same (the same echo and size: the
     // next journal record, the next steering step, the voltage after the
     // temperature), the late reply is waited for first, for as long as the
-    // unanswered request waited, and dropped. Either way the unanswered
+    // unanswered request waited (kLateWaitMs at most), and dropped. Either way the unanswered
     // request is then forgotten.
     struct Unanswered {
         QByteArray echo;

@@ -5,6 +5,7 @@
 #include "simprocess.h"
 #include "devicelink.h"
 #include "mainwindow.h"
+#include "devicestate.h"
 #include "station.h"
 #include "testpaths.h"
 
@@ -122,6 +123,8 @@ private slots:
                   "[Settings]\nCOM=/nonexistent/ttySIM7\nAnalyseAtStart=0\nLanguage=" + language.toLatin1() + "\n");
         {
             MainWindow window;
+            // The link announces the port entry once it is connected.
+            window.station()->state().takeConnected();
             window.on_setWinTitle(device);
             QTEST(window.windowTitle().section(QStringLiteral(". Connected to "), 1), "shown");
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("RurodovTarvo v.2.23.06.113. ")));

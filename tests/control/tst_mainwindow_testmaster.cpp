@@ -6,6 +6,7 @@
 #include "channelcommands.h"
 #include "devicelink.h"
 #include "mainwindow.h"
+#include "devicestate.h"
 #include "messagerouter.h"
 #include "station.h"
 #include "controlwindow.h"
@@ -137,6 +138,8 @@ private slots:
     void titleIsHandedOn()
     {
         open();
+        // The link announces the port entry once it is connected.
+        m_window->station()->state().takeConnected();
         m_window->on_setWinTitle("/dev/ttyUSB0 Ч7-Tarvo #123 45");
         QCOMPARE(tool()->windowTitle(), m_window->windowTitle());
         QVERIFY(tool()->windowTitle().endsWith("Connected to /dev/ttyUSB0 Korvel-Tarvo #123 45"));
