@@ -3,36 +3,24 @@
 // with the link's notifications in the order an outage brings them, on a
 // clock the test moves.
 
-#include "clock.h"
 #include "devicestate.h"
 #include "linkmessages.h"
 #include "messagelog.h"
 #include "messagerouter.h"
 #include "outagereport.h"
+#include "steppingclock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-class SteppingClock : public Clock
-{
-public:
-    QDateTime utc = QDateTime(QDate(2026, 12, 13), QTime(7, 10, 0), Qt::UTC);
-    QDateTime currentLocal() const override { return utc.toLocalTime(); }
-    QDateTime currentUtc() const override { return utc; }
-};
-
-} // namespace
-
 class TestLinkState : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    SteppingClock m_clock;
+    SteppingClock m_clock{QDateTime(QDate(2026, 12, 13), QTime(7, 10, 0), Qt::UTC)};
     std::unique_ptr<MessageLog> m_log;
     std::unique_ptr<MessageRouter> m_router;
     std::unique_ptr<DeviceState> m_state;
@@ -54,6 +42,9 @@ class TestLinkState : public QObject
     }
 
 private slots:
+    // The message log's lines and file name carry the local time.
+    void initTestCase() { qputenv("TZ", "UTC"); }
+
     void init()
     {
         m_log = std::make_unique<MessageLog>(m_folder.path(), m_clock);

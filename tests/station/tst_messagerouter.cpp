@@ -8,31 +8,23 @@
 #include "messagelog.h"
 #include "messagerouter.h"
 #include "repeatlimiter.h"
+#include "steppingclock.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-class SteppingClock : public Clock
-{
-public:
-    QDateTime utc = QDateTime(QDate(2026, 12, 13), QTime(8, 13, 0), Qt::UTC);
-    QDateTime currentLocal() const override { return utc.toLocalTime(); }
-    QDateTime currentUtc() const override { return utc; }
-};
-
-} // namespace
 
 class TestMessageRouter : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    SteppingClock m_clock;
+    SteppingClock m_clock{QDateTime(QDate(2026, 12, 13), QTime(8, 13, 0), Qt::UTC)};
 
 private slots:
+    // The message log's lines and file name carry the local time.
+    void initTestCase() { qputenv("TZ", "UTC"); }
+
     void faultLinesAreCountedNotRepeated()
     {
         LinkBench bench;

@@ -6,6 +6,7 @@
 
 #include "linkbench.h"
 #include "samplerecorder.h"
+#include "steppingclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,25 +14,13 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-class SteppingClock : public Clock
-{
-public:
-    QDateTime utc = QDateTime(QDate(2026, 12, 13), QTime(8, 13, 35), Qt::UTC);
-    QDateTime currentLocal() const override { return utc.toLocalTime(); }
-    QDateTime currentUtc() const override { return utc; }
-};
-
-} // namespace
-
 class TestSampleRecorder : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<LinkBench> m_bench;
     QTemporaryDir m_folder;
-    SteppingClock m_clock;
+    SteppingClock m_clock{QDateTime(QDate(2026, 12, 13), QTime(8, 13, 35), Qt::UTC)};
     QList<DeviceRequest> m_queue;   // what the recorder asked for, not yet run
     std::unique_ptr<SampleRecorder> m_samples;
 
