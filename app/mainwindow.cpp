@@ -306,13 +306,13 @@ void MainWindow::on_connected()
 
 void MainWindow::on_noConnection()
 {
-    showTitleWithoutDevice();
+    showLinkTitle();
 }
 
 void MainWindow::pausedConnection()
 {
     m_station->state().takeDisconnected();
-    showTitleWithoutDevice();
+    showLinkTitle();
 }
 
 void MainWindow::on_windowInfo(const QString &text, const QString &colour)
@@ -327,11 +327,16 @@ void MainWindow::on_debugInfo(const QString &text, const QString &colour)
 
 void MainWindow::on_setWinTitle(const QString &device)
 {
-    // The model by its name in the interface language.
-    const QString shown = DeviceNames::localised(device);
-    setWindowTitle(baseTitle() + QStringLiteral(". ") + tr("Connected to ") + shown);
     m_titleDevice = device;
-    m_about->setDeviceName(shown.simplified().section(QLatin1Char(' '), 1, 1));
+    showLinkTitle();
+    if (!device.isEmpty())
+        m_about->setDeviceName(titleDeviceName().simplified().section(QLatin1Char(' '), 1, 1));
+}
+
+// The model by its name in the interface language.
+QString MainWindow::titleDeviceName() const
+{
+    return DeviceNames::localised(m_titleDevice);
 }
 
 // --- logs ---

@@ -69,9 +69,6 @@ public:
     void on_windowInfo(const QString &text, const QString &colour);
     void on_debugInfo(const QString &text, const QString &colour);
     void on_setWinTitle(const QString &device);
-    // The device stopped answering (mainwindow_linkstate.cpp).
-    void on_statusReadFailed();
-    void on_linkStateChanged(bool up);
 
     // Closes the console without asking anything (a termination request):
     // a test-master run still going on is stopped and the log says so.
@@ -126,9 +123,12 @@ private:
     // The window's height for the message pane (shown or not) and the line of
     // a test-master run.
     void fitHeight();
-    // Stale values and the title while the link is down (mainwindow_linkstate.cpp).
+    // The title follows where the link stands (mainwindow_linkstate.cpp).
     void createLinkStateDisplay();
-    void showTitleWithoutDevice();
+    void showLinkTitle();
+    // The port entry of the title, with the device type's name in the
+    // interface language.
+    QString titleDeviceName() const;
     void wireMenus();
     // mainwindow_language.cpp
     void createLanguageMenu();

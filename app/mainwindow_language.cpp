@@ -119,12 +119,8 @@ void MainWindow::retranslateWith(int controlActivity)
 
 void MainWindow::rebuildTitle()
 {
-    // Once connected, the title names the port entry the device link last
-    // announced (the one in use; while the link searches again after a loss
-    // its selected entry is whichever port it is probing), in the new
-    // language; before that it is the program's name and version.
-    if (m_titleDevice.isEmpty())
-        setWindowTitle(baseTitle());
-    else
-        on_setWinTitle(m_titleDevice);
+    // The title names the port entry the device link last announced while
+    // the link is up, the search while one goes on, in the new language;
+    // otherwise it is the program's name and version.
+    on_setWinTitle(m_titleDevice);
 }

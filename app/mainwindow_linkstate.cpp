@@ -1,38 +1,24 @@
-// The main window's part in showing whether what it shows of the device is
-// current: a silent device turns the status display stale with one red line,
-// and the title names a device only while the link to it is up.
+// The main window's part in showing where the link to the device stands:
+// the title follows the device-state model (connected, not answering,
+// searching with its progress, or the program's name alone). The outage's
+// lines come from the station (OutageReport).
 
 #include "mainwindow.h"
 
-#include "devicelink.h"
 #include "devicestate.h"
-#include "messagerouter.h"
 #include "station.h"
+#include "testmaster.h"
+#include "testmasterfamily.h"
 
 void MainWindow::createLinkStateDisplay()
 {
-    connect(&m_station->state(), &DeviceState::staleChanged, this, [this](bool stale) {
-        if (stale)
-            on_statusReadFailed();
-    });
-    connect(&m_station->link(), &DeviceLink::linkStateChanged, this, &MainWindow::on_linkStateChanged);
+    connect(&m_station->state(), &DeviceState::connectionChanged, this, &MainWindow::showLinkTitle);
 }
 
-void MainWindow::on_statusReadFailed()
+void MainWindow::showLinkTitle()
 {
-    // Once per silence, whatever the debug level; the cells stay grey until
-    // the device answers again.
-    m_station->messages().show(tr("The device does not answer: the values shown are out of date."),
-                               QStringLiteral("red"));
-}
-
-void MainWindow::on_linkStateChanged(bool up)
-{
-    if (!up)
-        showTitleWithoutDevice();
-}
-
-void MainWindow::showTitleWithoutDevice()
-{
-    setWindowTitle(baseTitle());
+    const QString link = m_station->state().connectionText(titleDeviceName());
+    setWindowTitle(link.isEmpty() ? baseTitle() : baseTitle() + QStringLiteral(". ") + link);
+    if (m_testMaster)
+        m_testMaster->window()->setWinTitle(windowTitle());
 }

@@ -10,8 +10,7 @@ namespace {
 constexpr int kChannels = 4;
 
 // One AVE exchange: the request, the reply payload size, what a valid reply
-// does, and the failure outcome. The echo checked is the first command
-// character.
+// does, and the failure outcome.
 struct AveCommand {
     int number;
     QByteArray (*request)(const DeviceRequest &request);
@@ -85,7 +84,7 @@ const AveCommand kAveCommands[] = {
 void runAveCommand(DeviceLink &link, const AveCommand &command, const DeviceRequest &request)
 {
     const QByteArray frame = command.request(request);
-    const auto reply = link.commandExchange(frame, command.payloadSize, frame.mid(1, 1));
+    const auto reply = link.commandExchange(frame, command.payloadSize);
     if (replied(reply))
         command.onReply(link, reply.bytes);
     else

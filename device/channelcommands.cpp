@@ -20,7 +20,7 @@ char digit(int value)
 // 'o' '1' c: takes channel c into the group.
 bool includeChannel(DeviceLink &link, int channel)
 {
-    const auto reply = link.commandExchange(buildRequest('o', '1', digit(channel)), 0, "o");
+    const auto reply = link.commandExchange(buildRequest('o', '1', digit(channel)), 0);
     if (!replied(reply)) {
         link.report(LinkOutcome::withNumber(LinkOutcome::ChannelIncludeFailed, channel));
         return false;
@@ -32,7 +32,7 @@ bool includeChannel(DeviceLink &link, int channel)
 // 'o' '2' c: takes channel c out of the group; only a failure is told.
 bool excludeChannel(DeviceLink &link, int channel)
 {
-    const auto reply = link.commandExchange(buildRequest('o', '2', digit(channel)), 0, "o");
+    const auto reply = link.commandExchange(buildRequest('o', '2', digit(channel)), 0);
     if (!replied(reply)) {
         link.report(LinkOutcome::withNumber(LinkOutcome::ChannelExcludeFailed, channel));
         return false;
@@ -44,7 +44,7 @@ bool excludeChannel(DeviceLink &link, int channel)
 bool writePriorities(DeviceLink &link, const std::array<quint8, kChannels> &priority)
 {
     const QByteArray payload(reinterpret_cast<const char *>(priority.data()), kChannels);
-    const auto reply = link.commandExchange(buildRequest('a', '1', '0', payload), 8, "a");
+    const auto reply = link.commandExchange(buildRequest('a', '1', '0', payload), 8);
     if (!replied(reply))
         qCDebug(lcLink) << "COMMAND_SET_PRIORITIES: no valid reply, status" << int(reply.status);
     return replied(reply);
@@ -54,7 +54,7 @@ bool writePriorities(DeviceLink &link, const std::array<quint8, kChannels> &prio
 // initial signal estimation of 600 s, which the record shows at once.
 bool switchSynchronisation(DeviceLink &link, bool on)
 {
-    const auto reply = link.commandExchange(buildRequest('W', on ? '1' : '2', '0'), 0, "W");
+    const auto reply = link.commandExchange(buildRequest('W', on ? '1' : '2', '0'), 0);
     if (!replied(reply)) {
         link.report(LinkOutcome::SyncSwitchFailed);
         return false;
@@ -87,7 +87,7 @@ void setMode(DeviceLink &link, const DeviceRequest &request)
 {
     const char mode = request.get<request::Mode>().mode;
     qCDebug(lcLink) << "COMMAND_SETMODE: currentMode = " << mode;
-    const auto reply = link.commandExchange(buildRequest('M', mode, '0'), 1, "M");
+    const auto reply = link.commandExchange(buildRequest('M', mode, '0'), 1);
     if (replied(reply))
         link.report(LinkOutcome::ModeApplied);
 }
@@ -118,7 +118,7 @@ void setChannelStatus(DeviceLink &link, const DeviceRequest &request)
 void setMasterChannel(DeviceLink &link, const DeviceRequest &request)
 {
     const int channel = request.get<request::Channel>().channel;
-    const auto reply = link.commandExchange(buildRequest('S', digit(channel), '0'), 0, "S");
+    const auto reply = link.commandExchange(buildRequest('S', digit(channel), '0'), 0);
     if (!replied(reply))
         return;
     const char code = reply.bytes.at(3);

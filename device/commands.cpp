@@ -39,7 +39,16 @@ QString commandName(int number)
     return QString::fromLatin1(names[number]);
 }
 
-bool isPeriodicSample(int number)
+bool isPeriodicRead(int number)
 {
-    return number == COMMAND_GET_TEMPERATURE;
+    switch (number) {
+    case COMMAND_GET_1PPS_OFFSET:
+    case COMMAND_GET_DATETIME:
+    case COMMAND_GET_AVE:
+    case COMMAND_GET_AVE_ENABLED:
+    case COMMAND_GET_TEMPERATURE:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -42,7 +42,8 @@ constexpr int kLastCommand = COMMAND_FACTORY_RESET;
 // that names no command.
 QString commandName(int number);
 
-// A request the console makes by itself on a timer, not for the operator
-// (the graph window's temperature sample): when the link drops it is dropped
+// A read the console repeats by itself on a timer, not for the operator
+// (the 1PPS offset, the device clock, the AVE values and permission, the
+// graph window's temperature sample): when the link drops it, it goes
 // without a word, as the next tick asks again.
-bool isPeriodicSample(int number);
+bool isPeriodicRead(int number);

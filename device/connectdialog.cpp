@@ -51,7 +51,9 @@ void ConnectDialog::setButtonsEnabled(bool enabled)
 {
     ui->upd_Btn->setEnabled(enabled);
     ui->connectBtn->setEnabled(enabled);
-    ui->pause_Btn->setEnabled(enabled);
+    // Pause stays usable while a search goes on: it is how the operator
+    // stops one.
+    ui->pause_Btn->setEnabled(true);
 }
 
 QString ConnectDialog::shownEntry(const QString &entry) const
@@ -80,6 +82,7 @@ void ConnectDialog::on_upd_Btn_clicked()
 {
     ui->comBox->setEnabled(false);
     setButtonsEnabled(false);
+    searching();
     emit reconnect();
 }
 
@@ -90,6 +93,14 @@ void ConnectDialog::on_connectBtn_clicked()
         return;
     emit connectToSelPort(index);
     setButtonsEnabled(false);
+    searching();
+}
+
+void ConnectDialog::searching()
+{
+    // A search goes on: Pause is the way to stop it.
+    m_paused = false;
+    applyPauseText();
 }
 
 void ConnectDialog::on_pause_Btn_clicked()

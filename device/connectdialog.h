@@ -44,8 +44,10 @@ private:
     // its middle so the device's name and number at the end stay readable;
     // the whole entry is the item's tool tip.
     QString shownEntry(const QString &entry) const;
+    // The scan and connect buttons; Pause is never greyed.
     void setButtonsEnabled(bool enabled);
     void applyPauseText();
+    void searching();
 
     Ui::ConnectDialog *ui;
     int m_analyseAtStart = 1;

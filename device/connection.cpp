@@ -11,10 +11,9 @@
 #include <QTextCodec>
 
 namespace {
-// The identification reply: 16 bytes of text at byte 8, read 100 ms after the request.
+// The identification reply: 16 bytes of text at byte 8.
 constexpr int kIdTextOffset = 8;
 constexpr int kIdTextSize = 16;
-constexpr int kProbeSleeps = 2;
 } // namespace
 
 QStringList DeviceLink::enumeratePorts() const
@@ -22,21 +21,32 @@ QStringList DeviceLink::enumeratePorts() const
     return portsToProbe(m_enumerate ? m_enumerate() : QStringList(), portName());
 }
 
+// The probe is an exchange like any other: the command's wait (a device
+// that status reads tolerate is found again after a loss) and a whole frame
+// of its own, so a cut or late identification never passes for a device.
 QString DeviceLink::probePort()
 {
     if (!openPort())
         return QString();
     QString text;
-    m_exchange->dropStaleInput();
-    if (m_exchange->sendShortRequest('F', 'N', '0') > 0) {
-        m_exchange->awaitReply(protocol::replySize(kIdTextSize), kProbeSleeps);
-        if (m_port->bytesAvailable() > 15) {
-            const QByteArray reply = m_exchange->readAll();
-            const QString id = QTextCodec::codecForName("Windows-1251")
-                                   ->toUnicode(reply.mid(kIdTextOffset, kIdTextSize));
-            if (id.contains(QLatin1String("Tarvo")))
-                text = id;
-        }
+    const auto reply = m_exchange->exchange(protocol::buildRequest('F', 'N', '0'), kIdTextSize, m_commandSleeps);
+    if (reply.status == protocol::ReplyStatus::Valid) {
+        m_probeFailuresSaid.remove(m_portOnLine);
+        const QString id = QTextCodec::codecForName("Windows-1251")
+                               ->toUnicode(reply.bytes.mid(kIdTextOffset, kIdTextSize));
+        if (id.contains(QLatin1String("Tarvo")))
+            text = id;
+    } else if ((reply.available > 0 || reply.lateBefore > 0) && !m_probeFailuresSaid.contains(m_portOnLine)) {
+        // Something answered, but no identification could be read from it
+        // (cut short), or only after the wait (its bytes turn up before the
+        // next probe): said once for the port, until an identification
+        // arrives there.
+        m_probeFailuresSaid.insert(m_portOnLine);
+        LinkOutcome unusable = LinkOutcome::withText(LinkOutcome::IdentificationUnusable, m_portOnLine);
+        unusable.flag = reply.available == 0;
+        unusable.number = unusable.flag ? m_commandSleeps * SerialExchange::kStepMs : int(reply.available);
+        unusable.number2 = protocol::replySize(kIdTextSize);
+        report(unusable);
     }
     m_port->close();
     return text;
@@ -73,9 +83,41 @@ bool DeviceLink::openChosenPort(int index)
     return true;
 }
 
+void DeviceLink::announceSearch(const LinkOutcome &what)
+{
+    if (m_searchAnnounced)
+        return;
+    // Outside the loop's search (a test's single attempt) every call counts.
+    m_searchAnnounced = m_searching;
+    report(what);
+}
+
+bool DeviceLink::runConnectionAttempt()
+{
+    {
+        QMutexLocker lock(&m_portMutex);
+        portInfos.clear();
+        portDisplayList.clear();
+    }
+    if (m_analyseAllPorts.load() ? scanPorts() : connectConfiguredPort())
+        return true;
+    if (!m_searchFailureSaid && m_needConnect.load() && m_running.load()) {
+        // The search goes on, a new attempt every second, without a word
+        // until it finds the device or the operator stops it.
+        m_searchFailureSaid = true;
+        int tried;
+        {
+            QMutexLocker lock(&m_portMutex);
+            tried = portInfos.size();
+        }
+        report(LinkOutcome::withNumber(LinkOutcome::SearchGoesOn, tried));
+    }
+    return false;
+}
+
 bool DeviceLink::scanPorts()
 {
-    report(LinkOutcome::LookingForDevices);
+    announceSearch(LinkOutcome(LinkOutcome::LookingForDevices));
     const QStringList ports = enumeratePorts();
     {
         QMutexLocker lock(&m_portMutex);
@@ -134,7 +176,7 @@ bool DeviceLink::scanPorts()
 bool DeviceLink::connectConfiguredPort()
 {
     const QString configured = portName();
-    report(LinkOutcome::withText(LinkOutcome::ConnectingTo, configured));
+    announceSearch(LinkOutcome::withText(LinkOutcome::ConnectingTo, configured));
     const QStringList ports = enumeratePorts();
     {
         QMutexLocker lock(&m_portMutex);
@@ -156,10 +198,13 @@ bool DeviceLink::connectConfiguredPort()
     setPortOnLine(configured);
     const QString text = probePort();
     const int configuredIndex = ports.indexOf(configured);
+    int probed = configuredIndex >= 0 ? 1 : 0;
     if (!text.isNull() && configuredIndex >= 0) {
         markFound(configuredIndex, text);
     } else {
         // Fall back to every other port, in order.
+        if (probed > 0)
+            emit scanProgress(ports.size(), probed);
         for (int i = 0; i < ports.size(); ++i) {
             if (!m_running.load())
                 return false;
@@ -169,6 +214,7 @@ bool DeviceLink::connectConfiguredPort()
                 continue;
             setPortOnLine(ports[i]);
             const QString other = probePort();
+            emit scanProgress(ports.size(), ++probed);
             if (!other.isNull()) {
                 markFound(i, other);
                 setPortName(ports[i]);
@@ -191,6 +237,7 @@ bool DeviceLink::connectConfiguredPort()
 
 void DeviceLink::startPortScan()
 {
+    m_newSearch.store(true);
     m_analyseAllPorts.store(1);
     m_needConnect.store(1);
     m_linkUp.store(0);
@@ -204,6 +251,7 @@ void DeviceLink::selectPort(int index)
         if (!portInfos.isEmpty() && index >= 0 && index < portInfos.size())
             m_portName = portInfos.at(index);
     }
+    m_newSearch.store(true);
     m_analyseAllPorts.store(0);
     m_needConnect.store(1);
     m_linkUp.store(0);
@@ -216,6 +264,7 @@ void DeviceLink::stopConnecting()
     m_linkUp.store(0);
     noteConnectionRequest();
     report(LinkOutcome::ConnectionStopped);
+    emit connectionStopped();
 }
 
 QString DeviceLink::currentPortEntry() const

@@ -83,6 +83,13 @@ QString DeviceLink::portName() const
     return m_portName;
 }
 
+void DeviceLink::setDebugLevel(int level)
+{
+    m_debugLevel = level;
+    if (m_exchange)
+        m_exchange->setDebugLevel(level);
+}
+
 void DeviceLink::setClock(Clock *clock)
 {
     m_clock.reset(clock);
@@ -183,37 +190,38 @@ bool DeviceLink::takeRequest(DeviceRequest &request)
 
 namespace {
 
-// Empties the queue (its lock held) and names what was in it; the console's
-// own periodic samples go without a word.
-QStringList takeAll(QQueue<DeviceRequest> &queue)
+// Empties the queue (its lock held) and gives the commands that were in it,
+// in order; the console's own periodic reads go without a word.
+QList<int> takeAll(QQueue<DeviceRequest> &queue)
 {
-    QStringList names;
+    QList<int> numbers;
     while (!queue.isEmpty()) {
         const int number = queue.dequeue().command;
-        if (isPeriodicSample(number))
-            continue;
-        const QString name = commandName(number);
-        names << (name.isEmpty() ? QString::number(number) : name);
+        if (!isPeriodicRead(number))
+            numbers << number;
     }
-    return names;
+    return numbers;
 }
 
 } // namespace
 
 void DeviceLink::discardQueuedCommands()
 {
-    QStringList names;
+    QList<int> numbers;
     {
         QMutexLocker lock(&m_queueMutex);
-        names = takeAll(m_queue);
+        numbers = takeAll(m_queue);
     }
-    reportDiscarded(names);
+    reportDiscarded(numbers);
 }
 
-void DeviceLink::reportDiscarded(const QStringList &names)
+void DeviceLink::reportDiscarded(const QList<int> &numbers)
 {
-    if (!names.isEmpty())
-        report(LinkOutcome::withText(LinkOutcome::CommandsDiscarded, names.join(QStringLiteral(", "))));
+    if (numbers.isEmpty())
+        return;
+    LinkOutcome discarded(LinkOutcome::CommandsDiscarded);
+    discarded.commands = numbers;
+    report(discarded);
 }
 
 void DeviceLink::reportLinkState()
@@ -250,6 +258,7 @@ void DeviceLink::createPort()
     m_port->setDataBits(QSerialPort::Data8);
     m_port->setStopBits(QSerialPort::OneStop);
     m_exchange = std::make_unique<SerialExchange>(m_port, [this] { return m_running.load(); });
+    m_exchange->setDebugLevel(m_debugLevel);
 }
 
 void DeviceLink::setPortOnLine(const QString &name)
@@ -288,12 +297,16 @@ int DeviceLink::readStatusRecord(StatusRecord which)
 {
     const StatusRead &read = kStatusReads[int(which)];
     const auto reply = m_exchange->exchange(protocol::buildRequest(read.c1, read.c2, read.c3),
-                                            read.payloadSize, QByteArray(), m_statusSleeps);
+                                            read.payloadSize, m_statusSleeps);
     m_lastReplyAvailable = reply.available;
     if (reply.status == protocol::ReplyStatus::NoStartByte)
         report(LinkOutcome::NoStartByte);
-    if (reply.status != protocol::ReplyStatus::Valid)
+    if (reply.status != protocol::ReplyStatus::Valid) {
+        // What is known of the frequency differences is from before the
+        // device stopped answering.
+        m_differencesFresh = false;
         return int(reply.status);
+    }
 
     const QByteArray payload = reply.bytes.mid(8, read.payloadSize);
     switch (which) {
@@ -310,6 +323,7 @@ int DeviceLink::readStatusRecord(StatusRecord which)
         break;
     case StatusRecord::AdjState:
         updateAdjState([&payload](ADJ_STATE &r) { r = ADJ_STATE::decode(payload); });
+        m_differencesFresh = true;
         break;
     case StatusRecord::VarStruct: {
         const VAR_STRUCT record = VAR_STRUCT::decode(payload);
@@ -325,8 +339,7 @@ int DeviceLink::readStatusRecord(StatusRecord which)
 
 int DeviceLink::readDacCodes()
 {
-    const auto reply = m_exchange->exchange(protocol::buildRequest('P', 'D', '0'), 4, QByteArray(),
-                                            m_commandSleeps);
+    const auto reply = m_exchange->exchange(protocol::buildRequest('P', 'D', '0'), 4, m_commandSleeps);
     if (reply.status == protocol::ReplyStatus::NoStartByte && m_debugLevel > 0)
         report(LinkOutcome::NoStartByte);
     if (reply.status != protocol::ReplyStatus::Valid)
@@ -347,9 +360,9 @@ void DeviceLink::setCommandHandler(int number, CommandHandler handler)
         m_commands[std::size_t(number)] = std::move(handler);
 }
 
-SerialExchange::Reply DeviceLink::commandExchange(const QByteArray &request, int payloadSize, const QByteArray &echo)
+SerialExchange::Reply DeviceLink::commandExchange(const QByteArray &request, int payloadSize)
 {
-    return m_exchange->exchange(request, payloadSize, echo, m_commandSleeps);
+    return m_exchange->exchange(request, payloadSize, m_commandSleeps);
 }
 
 void DeviceLink::changeAdjState(const std::function<void(ADJ_STATE &)> &change)
@@ -459,16 +472,17 @@ bool DeviceLink::runPass()
     if (m_needConnect.load()) {
         reportLinkState();
         discardQueuedCommands();
-        {
-            QMutexLocker lock(&m_portMutex);
-            portInfos.clear();
-            portDisplayList.clear();
+        const bool asked = m_newSearch.exchange(false);
+        if (!m_searching || asked) {
+            m_searching = true;
+            m_searchAnnounced = false;
+            m_searchFailureSaid = false;
+            emit searchStarted(std::exchange(m_searchAfterLoss, false));
         }
-        const bool up = m_analyseAllPorts.load() ? scanPorts() : connectConfiguredPort();
-        if (up) {
+        if (runConnectionAttempt()) {
             // Commands queued during the attempt were given while the link
             // was down; the link is up for the ones that follow.
-            QStringList dropped;
+            QList<int> dropped;
             {
                 QMutexLocker lock(&m_queueMutex);
                 dropped = takeAll(m_queue);
@@ -477,6 +491,8 @@ bool DeviceLink::runPass()
             }
             reportDiscarded(dropped);
             failCount = 0;
+            m_searching = false;
+            m_differencesFresh = false;
             emit connected();
             reportLinkState();
             wasConnected = true;
@@ -495,6 +511,7 @@ bool DeviceLink::runPass()
     // 3. Stopped by the user: keep the port closed and idle until told
     //    otherwise; a command queued meanwhile is dropped at once.
     if (m_linkUp.load() != 1) {
+        m_searching = false;
         reportLinkState();
         discardQueuedCommands();
         closePort();
@@ -542,15 +559,17 @@ void DeviceLink::pollNextRecord(const QDateTime &now)
     if (which == StatusRecord::Detect)
         readDacCodes();
     if (result == int(protocol::ReplyStatus::NotArrived))
-        handleMissingReply(which, available);
+        handleMissingReply(which, available, now);
     else
         failCount = 0;
+    if (result == int(protocol::ReplyStatus::Valid))
+        emit statusReadAnswered();
     lastPollTime = now;
 }
 
-void DeviceLink::handleMissingReply(StatusRecord which, qint64 available)
+void DeviceLink::handleMissingReply(StatusRecord which, qint64 available, const QDateTime &askedAt)
 {
-    emit statusReadFailed();
+    emit statusReadFailed(askedAt);
     if (m_debugLevel > 0)
         report(LinkOutcome::withNumber(LinkOutcome::StatusReadFailed, int(which), available));
     if (m_port && m_port->isOpen()) {
@@ -561,8 +580,10 @@ void DeviceLink::handleMissingReply(StatusRecord which, qint64 available)
     pause(kPauseMs);
     openPort();
     if (failCount > 3) {
-        // Said once a loss, and written to the message log with it.
+        // Said once a loss, and written to the message log with it, when
+        // the link gives up on the device (not when it finds it again).
         report(LinkOutcome::LinkLost);
+        m_searchAfterLoss = true;
         m_needConnect.store(1);
     }
     ++failCount;

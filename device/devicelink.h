@@ -21,6 +21,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QQueue>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -28,6 +29,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QSerialPort;
 class SmoothSteering;
@@ -46,7 +48,7 @@ public:
     void setPortName(const QString &name);
     QString portName() const;
     // Above 0 the link reports diagnostic outcomes too.
-    void setDebugLevel(int level) { m_debugLevel = level; }
+    void setDebugLevel(int level);
     int debugLevel() const { return m_debugLevel; }
     // Seconds between two status reads.
     void setPollInterval(int seconds) { m_pollInterval.store(seconds); }
@@ -114,9 +116,11 @@ public:
     int readStatusRecord(StatusRecord which);
     // The DAC codes ('P' 'D' '0'): reports dacCodesRead on a valid reply.
     int readDacCodes();
-    // Identification exchange on the port whose name is set; the port is
-    // closed again afterwards. Returns the identification text, or a null
-    // string when the port did not open or no device of ours answered.
+    // Identification exchange on the port whose name is set, with the
+    // command's wait; the port is closed again afterwards. Returns the
+    // identification text, or a null string when the port did not open or
+    // no device of ours answered. Bytes without a whole identification frame
+    // (a reply cut short, or begun too late) are said once for the port.
     QString probePort();
     // A connection attempt over every port / the configured port first.
     bool scanPorts();
@@ -129,9 +133,9 @@ public:
     // The one table the loop dispatches from: command -> handler.
     void setCommandHandler(int number, CommandHandler handler);
     // One command exchange: the request, a wait of up to 1 s for the reply
-    // with `payloadSize` payload bytes, the start byte, `echo` and CRC checks.
-    SerialExchange::Reply commandExchange(const QByteArray &request, int payloadSize,
-                                          const QByteArray &echo = QByteArray());
+    // with `payloadSize` payload bytes, taken only from a frame whose start
+    // byte, echo and CRC are right (SerialExchange).
+    SerialExchange::Reply commandExchange(const QByteArray &request, int payloadSize);
     // Changes a status record in place (commands that overwrite a field with
     // what the device echoed), under the record lock, and reports the record.
     void updateAdjCmdState(const std::function<void(ADJ_CMD_STATE &)> &change);
@@ -148,13 +152,21 @@ public:
     void rememberLimitAskedFor(double limit) { m_limitAskedFor = limit; }
     void rememberLimitRead(float limit) { m_limitRead = limit; }
     float limitForPid() const { return m_limitAskedFor != 0.0 ? float(m_limitAskedFor) : m_limitRead; }
+    // Whether an ADJ_STATE record was read since the last call and no status
+    // read has failed since (link thread only): a graph sample carries the
+    // channels' frequency differences only then.
+    bool takeFreshDifferences() { return std::exchange(m_differencesFresh, false); }
     // The clock commands read (date and time, phase-correction end).
     const Clock &clock() const { return *m_clock; }
     // The end of the phase correction command 2 started (link thread only).
     PhaseCorrectionTimer &phaseCorrection() { return m_phaseCorrection; }
     // The link stops searching and asks for the device again (a journal
     // download that lost it).
-    void deviceLost() { m_needConnect.store(1); }
+    void deviceLost()
+    {
+        m_searchAfterLoss = true;
+        m_needConnect.store(1);
+    }
     // Tells what happened.
     void report(const LinkOutcome &what) { emit outcome(what); }
     void report(LinkOutcome::Kind kind) { emit outcome(LinkOutcome(kind)); }
@@ -192,14 +204,24 @@ signals:
 
     // Connection.
     void portsListed(const QStringList &entries, int index);
+    // A search for the device begins: at start, when the operator asks for
+    // one, or (afterLoss) when the device stopped answering. Said once a
+    // search, however many attempts it takes.
+    void searchStarted(bool afterLoss);
+    // An attempt's progress: `done` of `total` ports probed.
     void scanProgress(int total, int done);
     void connected();
+    // The operator stopped the connection (stopConnecting()).
+    void connectionStopped();
+    // A status read was answered with a valid record.
+    void statusReadAnswered();
     // The link was up and is not any more (searching again, or no device).
     void noConnection();
     // The display entry of the port in use, for the window title.
     void portEntryChanged(const QString &entry);
     // A status read got no reply: what is shown of the device is not current.
-    void statusReadFailed();
+    // `askedAt` is when the read was sent (UTC, on the link's clock).
+    void statusReadFailed(const QDateTime &askedAt);
     // Commands can reach the device (true) or not any more (false).
     void linkStateChanged(bool up);
     void finished();
@@ -235,16 +257,22 @@ protected:
     bool takeRequest(DeviceRequest &request);
     // Points the port object at `name` (closed).
     void setPortOnLine(const QString &name);
-    // Empties the queue while the link is down, with one outcome naming what
+    // Empties the queue while the link is down, with one outcome listing what
     // was dropped.
     void discardQueuedCommands();
-    void reportDiscarded(const QStringList &names);
+    void reportDiscarded(const QList<int> &numbers);
     // Tells linkStateChanged() when the link's state differs from the last told.
     void reportLinkState();
     // One pass of the loop; false once the loop has ended.
     bool runPass();
+    // The connection step of a pass: one attempt of the search, said once
+    // when the search begins and once when its first attempt fails.
+    bool runConnectionAttempt();
+    // Said once a search: "looking for devices" or "connecting to" (scan or
+    // configured port).
+    void announceSearch(const LinkOutcome &what);
     void pollNextRecord(const QDateTime &now);
-    void handleMissingReply(StatusRecord which, qint64 available);
+    void handleMissingReply(StatusRecord which, qint64 available, const QDateTime &askedAt);
     QStringList enumeratePorts() const;
     void emitPortList();
     bool openChosenPort(int index);
@@ -258,6 +286,8 @@ private:
     Record copyOf(const Record &record) const;
     // Flags shared with the GUI thread.
     std::atomic<bool> m_running{true};
+    // The operator asked for a new search (a scan or a chosen port).
+    std::atomic<bool> m_newSearch{false};
     std::atomic<int> m_needConnect{1};
     std::atomic<int> m_linkUp{0};
     std::atomic<int> m_analyseAllPorts{1};
@@ -285,11 +315,18 @@ private:
 
     // Loop state.
     bool wasConnected = true;
+    // A search is going on; its beginning has been announced; its first
+    // attempt has failed and been said; it follows a loss of the device.
+    bool m_searching = false;
+    bool m_searchAnnounced = false;
+    bool m_searchFailureSaid = false;
+    bool m_searchAfterLoss = false;
     QDateTime lastPassTime;
     QDateTime lastPollTime;
     int pollIndex = 0;
     int failCount = 0;
     qint64 m_lastReplyAvailable = 0;
+    bool m_differencesFresh = false;
     bool m_reportedUp = false;
     PhaseCorrectionTimer m_phaseCorrection;
     double m_limitAskedFor = 0;
@@ -306,6 +343,8 @@ private:
     QString m_portOnLine;
     // Ports that did not open, with the reason already said.
     QHash<QString, QString> m_openFailuresSaid;
+    // Ports whose identification reply could not be read, already said.
+    QSet<QString> m_probeFailuresSaid;
     std::unique_ptr<SerialExchange> m_exchange;
     std::unique_ptr<SmoothSteering> m_steering;
 };

@@ -36,7 +36,7 @@ int readDeviceInfo(DeviceLink &link)
 int writeSerialNumber(DeviceLink &link, const QString &serial)
 {
     const auto reply = link.commandExchange(protocol::buildSerialNumberRequest(serialNumberBytes(serial)),
-                                            kSerialReplyPayload, "x");
+                                            kSerialReplyPayload);
     if (replied(reply)) {
         link.report(LinkOutcome::SerialNumberApplied);
         return 1;

@@ -11,11 +11,6 @@ namespace {
 constexpr int kCountPayload = 2;
 constexpr int kRecordPayload = JournalRecord::Size;
 
-bool arrived(const SerialExchange::Reply &reply)
-{
-    return reply.written && reply.status != protocol::ReplyStatus::NotArrived;
-}
-
 void reportFailedStart(DeviceLink &link)
 {
     emit link.journalAnnounced(0);
@@ -38,16 +33,18 @@ QString writeJournalFile(DeviceLink &link, const QString &folder, const QVector<
 constexpr int kMissedInARowLost = 5;
 
 // 'G' '0' '0' announces the number of records; each 'G' '-' '0' brings the
-// next one. Neither the count's nor the records' start byte and CRC are
-// examined by the device's convention; a record that does not arrive, or
-// whose request cannot be written, is left out of the file and counted as
-// missing. When the device is gone the rest count as missing at once, so the
+// next one. A reply counts only as a whole frame of its own (start byte,
+// echo and CRC right): a record that does not arrive in its wait, comes
+// damaged, or whose request cannot be written is left out of the file and
+// counted as missing, and no record is ever made of another reply's bytes
+// (a late reply, or a cut one's tail, that turns up in the next record's
+// wait). When the device is gone the rest count as missing at once, so the
 // download always ends at the announced count, and the link searches for
 // the device again (what is queued meanwhile is not kept for it).
 void downloadJournal(DeviceLink &link, const DeviceRequest &request)
 {
     const auto announce = link.commandExchange(protocol::buildRequest('G', '0', '0'), kCountPayload);
-    if (!arrived(announce)) {
+    if (!replied(announce)) {
         reportFailedStart(link);
         return;
     }
@@ -64,7 +61,7 @@ void downloadJournal(DeviceLink &link, const DeviceRequest &request)
     while (requested < count && missedInARow < kMissedInARowLost && link.isRunning()) {
         const auto reply = link.commandExchange(protocol::buildRequest('G', '-', '0'), kRecordPayload);
         ++requested;
-        if (arrived(reply)) {
+        if (replied(reply)) {
             table.append(JournalRecord::decode(reply.bytes.mid(8, JournalRecord::Size)));
             missedInARow = 0;
         } else {
@@ -93,7 +90,7 @@ void downloadJournal(DeviceLink &link, const DeviceRequest &request)
 
 void clearJournal(DeviceLink &link)
 {
-    const auto reply = link.commandExchange(protocol::buildRequest('G', '!', '0'), kCountPayload, "G");
+    const auto reply = link.commandExchange(protocol::buildRequest('G', '!', '0'), kCountPayload);
     link.report(replied(reply) ? LinkOutcome::JournalCleared : LinkOutcome::JournalClearFailed);
 }
 

@@ -5,6 +5,7 @@
 // the operator's language), colours them and chooses where they go
 // (station/linkmessages).
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -16,12 +17,16 @@ struct LinkOutcome {
         ConnectedTo,             // text: the port's display entry
         ConnectionStopped,       // by the operator
         PortOpenFailed,          // text: port, text2: the system's reason, flag: permission refused
-        CommandsDiscarded,       // text: the commands dropped, joined by ", "
+        IdentificationUnusable,  // text: port, number: bytes that came, number2: a whole reply's bytes;
+                                 // flag: it came only after the wait, number: the wait in ms
+        CommandsDiscarded,       // commands: the commands dropped, in order
         StatusReadFailed,        // number: record (0..3), number2: bytes there
         LinkLost,                // five status reads without reply
+        SearchGoesOn,            // number: ports tried; the first attempt of a search found no device
         NoStartByte,             // a reply without 0x01 at its start
         DacCoarse,               // number: the coarse DAC code (debug level above 0)
         DacFine,                 // number: the fine DAC code (debug level above 0)
+        ReadingRefused,          // number: the command (23, 25), value: the reading outside its range
         // --- synchronisation, mode, channels ---
         SyncSwitchFailed,        // the switch itself failed
         SyncSwitched,            // the switch was applied
@@ -128,6 +133,7 @@ struct LinkOutcome {
     bool flag = false;
     QString text;
     QString text2;
+    QList<int> commands;
 };
 
 Q_DECLARE_METATYPE(LinkOutcome)

@@ -33,9 +33,7 @@ void sendSetting(DeviceLink &link, const SettingCommand &command, const DeviceRe
     if (command.number == COMMAND_FREQ_DIFF_LIMIT)
         link.rememberLimitAskedFor(asked);
     const float value = float(asked);
-    const char echo[] = {'m', command.code};
-    const auto reply = link.commandExchange(buildRequest('m', command.code, '0', protocol::floatPayload({value})), 4,
-                                            QByteArray(echo, 2));
+    const auto reply = link.commandExchange(buildRequest('m', command.code, '0', protocol::floatPayload({value})), 4);
     if (!replied(reply)) {
         link.report(command.failure);
         return;

@@ -16,12 +16,12 @@ void setQualificationIntervals(DeviceLink &link, const DeviceRequest &request)
     QByteArray payload;
     for (qint16 interval : request.get<request::Intervals>().seconds)
         protocol::appendLE<qint16>(payload, interval);
-    const auto reply = link.commandExchange(buildRequest('c', '1', '0', payload), 0, "c");
+    const auto reply = link.commandExchange(buildRequest('c', '1', '0', payload), 0);
     link.report(replied(reply) ? LinkOutcome::QualificationApplied : LinkOutcome::QualificationFailed);
 }
 
 // Command 22: proportional, integral, derivative factor at bytes 8, 12, 16
-// and the RFDEG limit at 24. The echo is not checked; a failure is silent.
+// and the RFDEG limit at 24. A failure is silent.
 void readRegulator(DeviceLink &link)
 {
     const auto reply = link.commandExchange(buildRequest('P', 'R', '0'), kRegulatorPayload);
@@ -41,7 +41,7 @@ void setPid(DeviceLink &link, const DeviceRequest &request)
 {
     const request::Pid pid = request.get<request::Pid>();
     const QByteArray payload = protocol::floatPayload({pid.i, pid.p, pid.d, link.limitForPid()});
-    const auto reply = link.commandExchange(buildRequest('f', '1', '0', payload), kRegulatorPayload, "f");
+    const auto reply = link.commandExchange(buildRequest('f', '1', '0', payload), kRegulatorPayload);
     if (replied(reply))
         link.report(LinkOutcome::PidApplied);
     else
@@ -51,7 +51,7 @@ void setPid(DeviceLink &link, const DeviceRequest &request)
 // Command 29.
 void returnToFactorySettings(DeviceLink &link)
 {
-    const auto reply = link.commandExchange(buildRequest('r', '1', '0'), kRegulatorPayload, "r");
+    const auto reply = link.commandExchange(buildRequest('r', '1', '0'), kRegulatorPayload);
     link.report(replied(reply) ? LinkOutcome::FactoryResetApplied : LinkOutcome::FactoryResetFailed);
 }
 

@@ -57,6 +57,36 @@ ReplyStatus checkReply(const QByteArray &reply, int payloadSize, const QByteArra
     return ReplyStatus::Valid;
 }
 
+QByteArray replyEcho(const QByteArray &request)
+{
+    if (request.size() < 2)
+        return QByteArray();
+    if (request.at(1) == 'm' && request.size() >= 3)
+        return request.mid(1, 2);
+    return request.mid(1, 1);
+}
+
+FrameSearch findReply(const QByteArray &bytes, int payloadSize, const QByteArray &echo)
+{
+    FrameSearch search;
+    const int size = replySize(payloadSize);
+    const int lastStart = bytes.size() - size;
+    if (lastStart < 0)
+        return search;
+    int candidate = -1; // the last complete frame that begins with 0x01
+    for (int at = lastStart; at >= 0; --at) {
+        if (bytes.at(at) != kStartByte)
+            continue;
+        const QByteArray frame = bytes.mid(at, size);
+        if (checkReply(frame, payloadSize, echo) == ReplyStatus::Valid)
+            return {at, ReplyStatus::Valid};
+        if (candidate < 0)
+            candidate = at;
+    }
+    search.status = checkReply(bytes.mid(qMax(candidate, 0), size), payloadSize, echo);
+    return search;
+}
+
 float readFloat(const QByteArray &bytes, int offset)
 {
     const quint32 raw = readLE<quint32>(bytes, offset);

@@ -48,6 +48,27 @@ enum class ReplyStatus : int {
 // `echo` (empty = not checked), CRC over bytes 1 .. 7 + payloadSize.
 ReplyStatus checkReply(const QByteArray &reply, int payloadSize, const QByteArray &echo = QByteArray());
 
+// What every reply to `request` echoes from byte 1 on: the first command
+// character ('x' for the serial-number write), and for the 'm' commands the
+// second one too. The device settles nothing more of the header (byte 3 of
+// the master command's reply carries a status instead).
+QByteArray replyEcho(const QByteArray &request);
+
+// Where the reply to a request lies in the bytes read after it.
+struct FrameSearch {
+    int at = -1;                                 // start of the frame; -1 when there is none
+    ReplyStatus status = ReplyStatus::NotArrived; // Valid, or why the bytes hold no frame
+};
+
+// The last complete frame in `bytes` whose start byte, `echo` and CRC are
+// right for a reply with `payloadSize` payload bytes. Bytes before it are
+// left over from earlier replies (a late reply, the tail of a cut one);
+// bytes after it are not part of it. Without such a frame the status says
+// what is wrong: too few bytes (NotArrived), or, judged from the last place
+// a complete frame could start at an 0x01 (byte 0 when there is none), a
+// missing start byte, a wrong echo or a CRC mismatch.
+FrameSearch findReply(const QByteArray &bytes, int payloadSize, const QByteArray &echo);
+
 // Little-endian field access. A field that does not lie wholly inside
 // `bytes` reads as 0; the bound is taken from the size, so no offset near the
 // ends of the int range can wrap around.

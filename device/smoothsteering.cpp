@@ -57,7 +57,7 @@ bool SmoothSteering::writeOffset(float offset)
         if (m_abortRequested.load())
             return false; // no further attempt after an abort
         const auto reply = m_link.commandExchange(protocol::buildRequest('m', '1', '0', protocol::floatPayload({offset})),
-                                                  4, "m1");
+                                                  4);
         if (replied(reply)) {
             const float echoed = protocol::readFloat(reply.bytes, 8);
             if (std::fabs(double(offset) - double(echoed)) < kEchoTolerance) {

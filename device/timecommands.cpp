@@ -13,7 +13,7 @@ namespace {
 // one byte "external 1PPS present".
 void synchroniseTo1Pps(DeviceLink &link)
 {
-    const auto reply = link.commandExchange(buildRequest('3', '1', '0'), 7, "3");
+    const auto reply = link.commandExchange(buildRequest('3', '1', '0'), 7);
     if (!replied(reply)) {
         link.report(LinkOutcome::PpsSyncFailed);
         return;
@@ -29,7 +29,7 @@ void synchroniseTo1Pps(DeviceLink &link)
 }
 
 // Command 8. Reply payload: 32-bit delay in units of 10 ns, then two int16
-// status words (the second: external 1PPS available). The echo is not checked.
+// status words (the second: external 1PPS available).
 void read1PpsDelay(DeviceLink &link)
 {
     const auto reply = link.commandExchange(buildRequest('P', '3', '0'), 8);
@@ -62,7 +62,7 @@ void exchangeDateTime(DeviceLink &link, const DeviceRequest &request)
         payload = devicedatetime::setPayload(setting.date, setting.time);
     }
     const auto reply = link.commandExchange(buildRequest('T', set ? '1' : '0', '0', payload),
-                                            devicedatetime::ReplyPayloadSize, "T");
+                                            devicedatetime::ReplyPayloadSize);
     const devicedatetime::Reading device = replied(reply) ? devicedatetime::parseReply(reply.bytes) : devicedatetime::Reading();
     if (!device.isValid()) {
         link.report(LinkOutcome::TimeFailed);

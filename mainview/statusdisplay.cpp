@@ -50,6 +50,7 @@ QString StatusDisplay::overallText() const
     case DeviceState::Overall::Synchronised: return tr("Synchronization OK");
     case DeviceState::Overall::NotSynchronised: return tr("No synchronization!");
     case DeviceState::Overall::NoReply: return tr("No reply from the device");
+    case DeviceState::Overall::Searching: return tr("Looking for the device...");
     case DeviceState::Overall::NoConnection: break;
     }
     return tr("No connection");
@@ -62,6 +63,7 @@ const QPalette &StatusDisplay::overallPalette() const
     case DeviceState::Overall::Synchronised: return m_palettes.ok;
     case DeviceState::Overall::NotSynchronised: return m_palettes.alarm;
     case DeviceState::Overall::NoReply:
+    case DeviceState::Overall::Searching:
     case DeviceState::Overall::NoConnection: break;
     }
     return m_palettes.idle;

@@ -341,6 +341,22 @@ the computer time</source>
         <source>AVERAGING mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reply from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the device: port %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the device...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryGuard</name>
@@ -1526,6 +1542,142 @@ Are you sure you want to continue?</source>
         <source>Failed in attempt # </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No device answered (ports tried: %1); the search goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>synchronization on or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phase correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new frequency offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new frequency drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smooth correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new RFDEG limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>synchronization to the external 1PPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the 1PPS offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the device clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new qualification intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>journal download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>journal clearing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel group membership</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new master channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new AVE values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the AVE values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the AVE permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVE permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the device information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the FLL state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new PID factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading of the temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new channel priorities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>return to factory settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device reported a temperature of %1 °C, outside what it can measure (%2 to %3 °C): the reading is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device reported a voltage of %1 V, outside what it can measure (%2 to %3 V): the reading is not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identification reply from %1 came later than %2 ms after the request: it is not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No complete identification reply from %1 (%2 of %3 bytes): the reply was cut short or came too late.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginFamily</name>
@@ -1702,14 +1854,6 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>About program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device does not answer: the values shown are out of date.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1902,6 +2046,29 @@ from -2147483 ns to 2147483 ns.</source>
     </message>
     <message>
         <source>A step of 0 changes nothing: the correction is cancelled, nothing will be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutageReport</name>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not answer: the values shown are out of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device answers again after %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2115,6 +2282,13 @@ from -2147483 ns to 2147483 ns.</source>
     <name>QualificationPage</name>
     <message>
         <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeatLimiter</name>
+    <message>
+        <source>%1 (%2 more in the last minute)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2558,6 +2732,10 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     </message>
     <message>
         <source>— no connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the device...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -342,6 +342,22 @@ the computer time</source>
         <source>AVERAGING mode</source>
         <translation>Режим СУММИРОВАНИЯ</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Подключено к %1</translation>
+    </message>
+    <message>
+        <source>No reply from %1</source>
+        <translation>Нет ответа от %1</translation>
+    </message>
+    <message>
+        <source>Looking for the device: port %1 of %2</source>
+        <translation>Поиск устройства: порт %1 из %2</translation>
+    </message>
+    <message>
+        <source>Looking for the device...</source>
+        <translation>Поиск устройства...</translation>
+    </message>
 </context>
 <context>
     <name>EntryGuard</name>
@@ -1532,6 +1548,142 @@ Are you sure you want to continue?</source>
         <source>Failed in attempt # </source>
         <translation>Ошибка в попытке № </translation>
     </message>
+    <message>
+        <source>No device answered (ports tried: %1); the search goes on.</source>
+        <translation>Ни одно устройство не ответило (проверено портов: %1); поиск продолжается.</translation>
+    </message>
+    <message>
+        <source>synchronization on or off</source>
+        <translation>включение или выключение синхронизации</translation>
+    </message>
+    <message>
+        <source>phase correction</source>
+        <translation>коррекция фазы</translation>
+    </message>
+    <message>
+        <source>new frequency offset</source>
+        <translation>новое смещение частоты</translation>
+    </message>
+    <message>
+        <source>new frequency drift</source>
+        <translation>новый дрейф частоты</translation>
+    </message>
+    <message>
+        <source>smooth correction</source>
+        <translation>плавная коррекция</translation>
+    </message>
+    <message>
+        <source>new RFDEG limit</source>
+        <translation>новый предел RFDEG</translation>
+    </message>
+    <message>
+        <source>synchronization to the external 1PPS</source>
+        <translation>синхронизация с внешним 1PPS</translation>
+    </message>
+    <message>
+        <source>reading of the 1PPS offset</source>
+        <translation>чтение смещения 1PPS</translation>
+    </message>
+    <message>
+        <source>reading of the device clock</source>
+        <translation>чтение часов устройства</translation>
+    </message>
+    <message>
+        <source>new date and time</source>
+        <translation>новые дата и время</translation>
+    </message>
+    <message>
+        <source>new qualification intervals</source>
+        <translation>новые интервалы квалификации</translation>
+    </message>
+    <message>
+        <source>journal download</source>
+        <translation>загрузка журнала</translation>
+    </message>
+    <message>
+        <source>journal clearing</source>
+        <translation>очистка журнала</translation>
+    </message>
+    <message>
+        <source>new mode</source>
+        <translation>новый режим</translation>
+    </message>
+    <message>
+        <source>channel group membership</source>
+        <translation>состав группы каналов</translation>
+    </message>
+    <message>
+        <source>new master channel</source>
+        <translation>новый опорный канал</translation>
+    </message>
+    <message>
+        <source>new AVE values</source>
+        <translation>новые значения AVE</translation>
+    </message>
+    <message>
+        <source>reading of the AVE values</source>
+        <translation>чтение значений AVE</translation>
+    </message>
+    <message>
+        <source>reading of the AVE permission</source>
+        <translation>чтение разрешения AVE</translation>
+    </message>
+    <message>
+        <source>AVE permission</source>
+        <translation>разрешение AVE</translation>
+    </message>
+    <message>
+        <source>reading of the device information</source>
+        <translation>чтение сведений об устройстве</translation>
+    </message>
+    <message>
+        <source>reading of the FLL state</source>
+        <translation>чтение состояния FLL</translation>
+    </message>
+    <message>
+        <source>reading of the voltage</source>
+        <translation>чтение напряжения</translation>
+    </message>
+    <message>
+        <source>new PID factors</source>
+        <translation>новые коэффициенты ПИД</translation>
+    </message>
+    <message>
+        <source>reading of the temperature</source>
+        <translation>чтение температуры</translation>
+    </message>
+    <message>
+        <source>new channel priorities</source>
+        <translation>новые приоритеты каналов</translation>
+    </message>
+    <message>
+        <source>new serial number</source>
+        <translation>новый серийный номер</translation>
+    </message>
+    <message>
+        <source>return to factory settings</source>
+        <translation>возврат к заводским настройкам</translation>
+    </message>
+    <message>
+        <source>The device reported a temperature of %1 °C, outside what it can measure (%2 to %3 °C): the reading is not used.</source>
+        <translation>Устройство сообщило температуру %1 °C вне диапазона измерения (от %2 до %3 °C): показание не используется.</translation>
+    </message>
+    <message>
+        <source>The device reported a voltage of %1 V, outside what it can measure (%2 to %3 V): the reading is not used.</source>
+        <translation>Устройство сообщило напряжение %1 В вне диапазона измерения (от %2 до %3 В): показание не используется.</translation>
+    </message>
+    <message>
+        <source>%1 (×%2)</source>
+        <translation>%1 (×%2)</translation>
+    </message>
+    <message>
+        <source>The identification reply from %1 came later than %2 ms after the request: it is not taken.</source>
+        <translation>Ответ на опознавание от %1 пришёл позже чем через %2 мс после запроса: он не принимается.</translation>
+    </message>
+    <message>
+        <source>No complete identification reply from %1 (%2 of %3 bytes): the reply was cut short or came too late.</source>
+        <translation>Нет полного ответа на опознавание от %1 (%2 из %3 байт): ответ укорочен или пришёл слишком поздно.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFamily</name>
@@ -1711,10 +1863,6 @@ Are you sure you want to continue?</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <source>Connected to </source>
-        <translation>Подключено к </translation>
-    </message>
-    <message>
         <source>This action will reset some parameters to factory settings. The following parameter values will be set to:
 - proportional PID factor to 0.2; 
 - integral PID factor to 0.2; 
@@ -1753,10 +1901,6 @@ Are you sure you want to continue?</source>
     <message>
         <source>History</source>
         <translation>История</translation>
-    </message>
-    <message>
-        <source>The device does not answer: the values shown are out of date.</source>
-        <translation>Устройство не отвечает: показанные значения устарели.</translation>
     </message>
     <message>
         <source>Closing the console stops it.</source>
@@ -1921,6 +2065,29 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>A step of 0 changes nothing: the correction is cancelled, nothing will be sent.</source>
         <translation>Шаг 0 ничего не меняет: коррекция отменена, ничего не будет отправлено.</translation>
+    </message>
+</context>
+<context>
+    <name>OutageReport</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>The device does not answer: the values shown are out of date.</source>
+        <translation>Устройство не отвечает: показанные значения устарели.</translation>
+    </message>
+    <message>
+        <source>The device answers again after %1.</source>
+        <translation>Устройство снова отвечает после перерыва %1.</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2301,13 @@ from -2147483 ns to 2147483 ns.</source>
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatLimiter</name>
+    <message>
+        <source>%1 (%2 more in the last minute)</source>
+        <translation>%1 (ещё %2 раз за последнюю минуту)</translation>
     </message>
 </context>
 <context>
@@ -2578,6 +2752,10 @@ from -1.0e-8 to -1.0e-18, 0, from 1.0e-18 to 1.0e-8.</source>
     <message>
         <source>— no connection</source>
         <translation>— нет связи</translation>
+    </message>
+    <message>
+        <source>Looking for the device...</source>
+        <translation>Поиск устройства...</translation>
     </message>
 </context>
 <context>

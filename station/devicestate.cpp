@@ -52,6 +52,34 @@ void DeviceState::follow(DeviceLink *link)
     connect(link, &DeviceLink::statusReadFailed, this, &DeviceState::takeStatusReadFailed);
     connect(link, &DeviceLink::linkStateChanged, this, &DeviceState::takeLinkState);
     connect(link, &DeviceLink::noConnection, this, &DeviceState::takeDisconnected);
+    connect(link, &DeviceLink::statusReadAnswered, this, &DeviceState::takeStatusAnswered);
+    connect(link, &DeviceLink::searchStarted, this, &DeviceState::takeSearchStarted);
+    connect(link, &DeviceLink::scanProgress, this, &DeviceState::takeSearchProgress);
+    connect(link, &DeviceLink::connected, this, &DeviceState::takeConnected);
+    connect(link, &DeviceLink::connectionStopped, this, &DeviceState::takeConnectionStopped);
+}
+
+QString DeviceState::connectionText(const QString &device) const
+{
+    switch (m_connection) {
+    case Connection::Up: return tr("Connected to %1").arg(device);
+    case Connection::NotAnswering: return tr("No reply from %1").arg(device);
+    case Connection::Searching:
+        if (m_searchTotal > 0)
+            return tr("Looking for the device: port %1 of %2").arg(qMin(m_searchDone + 1, m_searchTotal)).arg(m_searchTotal);
+        return tr("Looking for the device...");
+    case Connection::None:
+    case Connection::Stopped: break;
+    }
+    return QString();
+}
+
+void DeviceState::setConnection(Connection connection)
+{
+    if (m_connection == connection)
+        return;
+    m_connection = connection;
+    emit connectionChanged();
 }
 
 SyncState DeviceState::syncState() const
@@ -271,6 +299,8 @@ void DeviceState::takeDeviceInfo(const DeviceInfo &info)
 
 void DeviceState::takeStatusReadFailed()
 {
+    if (m_connection == Connection::Up)
+        setConnection(Connection::NotAnswering);
     if (m_stale)
         return;
     m_stale = true;
@@ -284,6 +314,44 @@ void DeviceState::takeStatusReadFailed()
     setOverall(Overall::NoReply);
     emit statusChanged();
     emit staleChanged(true);
+}
+
+void DeviceState::takeStatusAnswered()
+{
+    if (m_connection == Connection::NotAnswering)
+        setConnection(Connection::Up);
+}
+
+void DeviceState::takeSearchStarted()
+{
+    m_searchDone = 0;
+    m_searchTotal = 0;
+    setConnection(Connection::Searching);
+    forgetDevice(Overall::Searching);
+}
+
+void DeviceState::takeSearchProgress(int total, int done)
+{
+    if (m_connection != Connection::Searching)
+        return;
+    m_searchTotal = total;
+    m_searchDone = done;
+    emit connectionChanged();
+}
+
+void DeviceState::takeConnected()
+{
+    setConnection(Connection::Up);
+    if (m_overall == Overall::Searching) {
+        setOverall(Overall::NoConnection);
+        emit statusChanged();
+    }
+}
+
+void DeviceState::takeConnectionStopped()
+{
+    setConnection(Connection::Stopped);
+    takeDisconnected();
 }
 
 void DeviceState::takeLinkState(bool up)
@@ -308,14 +376,20 @@ void DeviceState::clearChannels()
 }
 
 // Without a connection nothing of the device is known: roles, countdowns and
-// values go, not only their colours.
+// values go, not only their colours. While a search goes on the status
+// field says so.
 void DeviceState::takeDisconnected()
+{
+    forgetDevice(m_connection == Connection::Searching ? Overall::Searching : Overall::NoConnection);
+}
+
+void DeviceState::forgetDevice(Overall overall)
 {
     m_linkUp = false;
     clearChannels();
     m_outputShown = false;
     m_ppsShown = false;
     m_shownMode = 0;
-    setOverall(Overall::NoConnection);
+    setOverall(overall);
     emit statusChanged();
 }

@@ -9,7 +9,9 @@
 // (role, countdown, colour tone), the error latch, the name's tone, whether
 // the values are current; besides, the device-wide state (synchronisation,
 // mode, output offset and trend, 1PPS offset, AVE, regulator, FLL values,
-// clock difference, identity) and whether the link is up and answering.
+// clock difference, identity) and where the link to the device stands
+// (searching, connected, not answering, stopped), for the title and the
+// status field.
 
 #include "linkreadings.h"
 #include "records.h"
@@ -63,7 +65,11 @@ class DeviceState : public QObject
 
 public:
     // The overall status field.
-    enum class Overall { NoConnection, Estimation, Synchronised, NotSynchronised, NoReply };
+    enum class Overall { NoConnection, Estimation, Synchronised, NotSynchronised, NoReply, Searching };
+    // The link to the device: none yet (or no device), a search going on,
+    // connected (and answering as far as known), connected but its status
+    // reads unanswered, stopped by the operator.
+    enum class Connection { None, Searching, Up, NotAnswering, Stopped };
 
     explicit DeviceState(QObject *parent = nullptr);
 
@@ -80,6 +86,16 @@ public:
     // True from the first unanswered status read until a record arrives.
     bool isStale() const { return m_stale; }
     bool isLinkUp() const { return m_linkUp; }
+    Connection connection() const { return m_connection; }
+    // The search's progress: `searchDone()` of `searchTotal()` ports probed
+    // in the present attempt (0 of 0 before the first is known).
+    int searchDone() const { return m_searchDone; }
+    int searchTotal() const { return m_searchTotal; }
+    // What the window title says of the link after the program's name, in
+    // the current language: "Connected to <device>", "No reply from
+    // <device>", "Looking for the device: port 2 of 5"; empty without a
+    // link. `device` is the port entry as the title shows it.
+    QString connectionText(const QString &device) const;
     bool initialEstimation() const { return m_initialEstimation; }
     // The output frequency offset and trend, once an ADJ_STATE record came.
     bool outputShown() const { return m_outputShown; }
@@ -124,8 +140,16 @@ public slots:
     void takeAvePermission(bool permitted);
     void takeTemperature(double celsius);
     void takeDeviceInfo(const DeviceInfo &info);
-    // A status read got no reply: everything shown turns stale.
+    // A status read got no reply: everything shown turns stale, and the
+    // link counts as not answering.
     void takeStatusReadFailed();
+    // A status read was answered: the link answers again.
+    void takeStatusAnswered();
+    // A search for the device begins: nothing of it is known meanwhile.
+    void takeSearchStarted();
+    void takeSearchProgress(int total, int done);
+    void takeConnected();
+    void takeConnectionStopped();
     // The link is up (true) or not (false).
     void takeLinkState(bool up);
     // No connection any more (lost, or paused by the operator): nothing of
@@ -152,12 +176,16 @@ signals:
     void aveChanged();
     void deviceInfoChanged();
     void staleChanged(bool stale);
+    // connection() or the search's progress changed.
+    void connectionChanged();
 
 private:
     void setOverall(Overall overall, int seconds = 0);
     void setInitialEstimation(bool running);
     void clearChannels();
     void updateLatches(int channel, bool error);
+    void setConnection(Connection connection);
+    void forgetDevice(Overall overall);
 
     std::array<ChannelState, 4> m_channels{};
     Overall m_overall = Overall::NoConnection;
@@ -165,6 +193,9 @@ private:
     char m_shownMode = 0;
     bool m_stale = false;
     bool m_linkUp = false;
+    Connection m_connection = Connection::None;
+    int m_searchDone = 0;
+    int m_searchTotal = 0;
     bool m_initialEstimation = false;
     bool m_outputShown = false;
     bool m_outputCurrent = false;

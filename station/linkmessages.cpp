@@ -1,8 +1,12 @@
 #include "linkmessages.h"
 
+#include "commands.h"
 #include "devicenames.h"
+#include "readingcommands.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,7 +23,6 @@ enum class Form {
     Value,           // the text followed by the value in 6 significant digits
     ArgNumber,       // %1 = the number
     ArgNumbers,      // %1, %2 = the two numbers
-    ArgText,         // %1 = the outcome's text
 };
 
 struct Wording {
@@ -39,12 +42,13 @@ const Wording kWordings[] = {
      Form::Text},
     {Kind::ConnectionStopped, QT_TRANSLATE_NOOP("LinkMessages", "Connection is stopped by user"), Colour::Red,
      Route::PaneAndLog, Form::Plain},
-    {Kind::CommandsDiscarded, QT_TRANSLATE_NOOP("LinkMessages", "No connection to the device, commands not sent: %1"),
-     Colour::Red, Route::PaneAndLog, Form::ArgText},
     {Kind::LinkLost,
      QT_TRANSLATE_NOOP("LinkMessages", "The device did not answer five status reads in a row: the link to it is "
                                        "lost, searching again."),
      Colour::Red, Route::PaneAndLog, Form::Plain},
+    {Kind::SearchGoesOn,
+     QT_TRANSLATE_NOOP("LinkMessages", "No device answered (ports tried: %1); the search goes on."), Colour::Red,
+     Route::PaneAndLog, Form::ArgNumber},
     {Kind::NoStartByte, QT_TRANSLATE_NOOP("LinkMessages", "no 0x01 at start"), Colour::Red, Route::PaneAndLog,
      Form::Plain},
     {Kind::DacCoarse, QT_TRANSLATE_NOOP("LinkMessages", "DAC1(coarce) = "), Colour::Black, Route::PaneAndLog,
@@ -164,6 +168,45 @@ const Wording kWordings[] = {
      Form::Plain},
 };
 
+// The faults the link meets over and over by itself: limited to a line a
+// minute with a count.
+const Kind kRepeatLimited[] = {Kind::NoStartByte,          Kind::StatusReadFailed,   Kind::ReadingRefused,
+                               Kind::SteeringOutOfRange,   Kind::SteeringStepWrongEcho, Kind::SteeringAttemptFailed};
+
+// The operator's names of the commands, by number.
+const char *const kCommandTexts[kLastCommand + 1] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("LinkMessages", "synchronization on or off"),
+    QT_TRANSLATE_NOOP("LinkMessages", "phase correction"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new frequency offset"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new frequency drift"),
+    QT_TRANSLATE_NOOP("LinkMessages", "smooth correction"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new RFDEG limit"),
+    QT_TRANSLATE_NOOP("LinkMessages", "synchronization to the external 1PPS"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the 1PPS offset"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the device clock"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new date and time"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new qualification intervals"),
+    QT_TRANSLATE_NOOP("LinkMessages", "journal download"),
+    QT_TRANSLATE_NOOP("LinkMessages", "journal clearing"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new mode"),
+    QT_TRANSLATE_NOOP("LinkMessages", "channel group membership"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new master channel"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new AVE values"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the AVE values"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the AVE permission"),
+    QT_TRANSLATE_NOOP("LinkMessages", "AVE permission"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the device information"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the FLL state"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the voltage"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new PID factors"),
+    QT_TRANSLATE_NOOP("LinkMessages", "reading of the temperature"),
+    QT_TRANSLATE_NOOP("LinkMessages", "new channel priorities"),
+    nullptr,
+    QT_TRANSLATE_NOOP("LinkMessages", "new serial number"),
+    QT_TRANSLATE_NOOP("LinkMessages", "return to factory settings"),
+};
+
 // The texts of the status reads without reply, by record.
 const char *const kStatusReadFailures[4] = {
     QT_TRANSLATE_NOOP("LinkMessages", "Read DETECT failed, message length = "),
@@ -222,7 +265,6 @@ QString worded(const Wording &w, const LinkOutcome &o)
     case Form::Value: return text + QString::number(o.value, 'g', 6);
     case Form::ArgNumber: return text.arg(o.number);
     case Form::ArgNumbers: return text.arg(o.number).arg(o.number2);
-    case Form::ArgText: return text.arg(o.text);
     }
     return text;
 }
@@ -232,7 +274,48 @@ MessageLine make(const QString &text, Colour colour, Route route = Route::PaneAn
     return {text, colourName(colour), route == Route::PaneAndLog};
 }
 
+std::optional<MessageLine> refusedReading(const LinkOutcome &o)
+{
+    const ReadingRange range = readingRange(int(o.number));
+    const QString value = QString::number(o.value, 'g', 6);
+    const QString lowest = QString::number(double(range.lowest));
+    const QString highest = QString::number(double(range.highest));
+    if (o.number == COMMAND_GET_TEMPERATURE)
+        return make(LinkMessages::tr("The device reported a temperature of %1 °C, outside what it can measure (%2 to "
+                                     "%3 °C): the reading is not used.")
+                         .arg(value, lowest, highest),
+                     Colour::Red);
+    if (o.number == COMMAND_GET_VOLTAGE)
+        return make(LinkMessages::tr("The device reported a voltage of %1 V, outside what it can measure (%2 to %3 "
+                                     "V): the reading is not used.")
+                         .arg(value, lowest, highest),
+                     Colour::Red);
+    return std::nullopt;
+}
+
 } // namespace
+
+QString LinkMessages::commandText(int command)
+{
+    if (command > 0 && command <= kLastCommand && kCommandTexts[command])
+        return tr(kCommandTexts[command]);
+    return QString::number(command);
+}
+
+QString LinkMessages::commandList(const QList<int> &commands)
+{
+    QList<int> order;
+    for (int command : commands) {
+        if (!order.contains(command))
+            order << command;
+    }
+    QStringList parts;
+    for (int command : order) {
+        const int count = int(commands.count(command));
+        parts << (count > 1 ? tr("%1 (×%2)").arg(commandText(command)).arg(count) : commandText(command));
+    }
+    return parts.join(QStringLiteral(", "));
+}
 
 QString LinkMessages::openFailureText(const QString &port, const QString &reason, bool permissionDenied)
 {
@@ -245,6 +328,15 @@ QString LinkMessages::openFailureText(const QString &port, const QString &reason
 
 std::optional<MessageLine> LinkMessages::line(const LinkOutcome &o)
 {
+    std::optional<MessageLine> result = wordedLine(o);
+    if (result)
+        result->repeatLimited = std::find(std::begin(kRepeatLimited), std::end(kRepeatLimited), o.kind)
+            != std::end(kRepeatLimited);
+    return result;
+}
+
+std::optional<MessageLine> LinkMessages::wordedLine(const LinkOutcome &o)
+{
     for (const Wording &w : kWordings) {
         if (w.kind == o.kind)
             return make(worded(w, o), w.colour, w.route);
@@ -256,6 +348,26 @@ std::optional<MessageLine> LinkMessages::line(const LinkOutcome &o)
     switch (o.kind) {
     case Kind::PortOpenFailed:
         return make(openFailureText(o.text, o.text2, o.flag), Colour::Red);
+    case Kind::IdentificationUnusable:
+        if (o.flag)
+            return make(tr("The identification reply from %1 came later than %2 ms after the request: it is not "
+                           "taken.")
+                            .arg(o.text)
+                            .arg(o.number),
+                        Colour::Red);
+        return make(tr("No complete identification reply from %1 (%2 of %3 bytes): the reply was cut short or "
+                          "came too late.")
+                        .arg(o.text)
+                        .arg(o.number)
+                        .arg(o.number2),
+                    Colour::Red);
+    case Kind::CommandsDiscarded:
+        if (o.commands.isEmpty())
+            return std::nullopt;
+        return make(tr("No connection to the device, commands not sent: %1").arg(commandList(o.commands)),
+                    Colour::Red);
+    case Kind::ReadingRefused:
+        return refusedReading(o);
     case Kind::StatusReadFailed:
         if (o.number < 0 || o.number > 3)
             return std::nullopt;

@@ -14,6 +14,10 @@ struct MessageLine {
     QString text;
     QString colour;      // a colour name of the message pane
     bool logged = true;  // the message log too, not only the pane
+    // A fault the link meets over and over by itself (not the answer to an
+    // operator's action): the same line within a minute is counted, not
+    // repeated (RepeatLimiter).
+    bool repeatLimited = false;
 };
 
 namespace MessageColour {
@@ -33,4 +37,13 @@ public:
     // The line a port that does not open gives; a permission refused names
     // the group serial ports belong to.
     static QString openFailureText(const QString &port, const QString &reason, bool permissionDenied);
+    // The commands a dropped queue held, as the operator knows them: each
+    // once, in the order first given, with a count when given more than once.
+    static QString commandList(const QList<int> &commands);
+    // The operator's name of a command ("new frequency offset"); the number
+    // for one without a name.
+    static QString commandText(int command);
+
+private:
+    static std::optional<MessageLine> wordedLine(const LinkOutcome &outcome);
 };

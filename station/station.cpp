@@ -8,6 +8,7 @@
 #include "frequencymodulation.h"
 #include "messagelog.h"
 #include "messagerouter.h"
+#include "outagereport.h"
 #include "parameterlog.h"
 #include "ppspoller.h"
 #include "samplerecorder.h"
@@ -57,16 +58,18 @@ Station::Station(const StationSettings &settings, const Clock &clock, QObject *p
     m_state->follow(m_link);
 
     m_messageLog = std::make_unique<MessageLog>(settings.logFolder, clock);
-    m_router = new MessageRouter(m_messageLog.get(), this);
+    m_router = new MessageRouter(m_messageLog.get(), clock, this);
     // A message log that cannot be written is said in the pane alone.
     m_messageLog->setFailureReport(
         [this](const QString &line) { m_router->show(line, QStringLiteral("red")); });
     connect(m_link, &DeviceLink::outcome, m_router, &MessageRouter::takeOutcome);
+    m_outages = new OutageReport(clock, *m_router, this);
+    m_outages->follow(m_link);
 
     m_samples = new SampleRecorder(clock, settings.dataFolder, commands(), this);
     m_samples->setCapacity(settings.sampleCapacity);
     m_samples->setPeriod(settings.samplePeriod);
-    connect(m_link, &DeviceLink::graphSample, m_samples, &SampleRecorder::take);
+    connect(m_link, &DeviceLink::graphSample, m_samples, &SampleRecorder::takeReply);
 
     m_channelNames = new ChannelNames(this);
 

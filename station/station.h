@@ -20,6 +20,7 @@ class DeviceState;
 class FrequencyModulation;
 class MessageLog;
 class MessageRouter;
+class OutageReport;
 class PpsPoller;
 class ParameterLog;
 class QThread;
@@ -52,6 +53,7 @@ public:
     DeviceLink &link() const { return *m_link; }
     DeviceState &state() const { return *m_state; }
     MessageRouter &messages() const { return *m_router; }
+    OutageReport &outages() const { return *m_outages; }
     DeviceCommands commands() const;
     DailyJob *dailyJob() const { return m_dailyJob; }
     FrequencyModulation *modulation() const { return m_modulation; }
@@ -95,6 +97,7 @@ private:
     DeviceState *m_state = nullptr;
     std::unique_ptr<MessageLog> m_messageLog;
     MessageRouter *m_router = nullptr;
+    OutageReport *m_outages = nullptr;
     std::unique_ptr<ParameterLog> m_parameterLog;
     QTimer *m_parameterTimer = nullptr;
     DailyJob *m_dailyJob = nullptr;

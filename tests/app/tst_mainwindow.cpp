@@ -5,6 +5,7 @@
 #include "simprocess.h"
 #include "devicelink.h"
 #include "mainwindow.h"
+#include "devicestate.h"
 #include "russiancatalogue.h"
 #include "station.h"
 #include "testpaths.h"
@@ -126,6 +127,8 @@ private slots:
                   "[Settings]\nCOM=/nonexistent/ttySIM7\nAnalyseAtStart=0\nLanguage=" + language.toLatin1() + "\n");
         {
             MainWindow window;
+            // The link announces the port entry once it is connected.
+            window.station()->state().takeConnected();
             window.on_setWinTitle(device);
             // The Russian names come from the catalogue the window loaded.
             QTEST(window.windowTitle().section(QStringLiteral(". ") + MainWindow::tr("Connected to "), 1), "shown");

@@ -52,6 +52,14 @@ class TestMainWindowDevice : public QObject
         return m_window->findChild<T *>(QLatin1String(name));
     }
     QString pane() const { return find<QPlainTextEdit>("plainTextEdit")->toPlainText(); }
+    // The day's message log (the only file of the log folder).
+    QByteArray messageLog() const
+    {
+        const QDir folder(m_root->filePath("log"));
+        const QStringList files = folder.entryList({"*.log"}, QDir::Files);
+        QFile file(folder.filePath(files.value(0)));
+        return files.size() == 1 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     int lineIndex(const QString &text) const { return m_lines.indexOf(text); }
 
     void startConsole(const QStringList &simArgs, const QByteArray &state = QByteArray())
@@ -176,13 +184,17 @@ private slots:
     }
 
     // A silent device: from the first unanswered status read the cells turn
-    // grey and one red line says so, within 11 s of pulling the cable.
+    // grey, the title says the device does not answer and one red line says
+    // so, within 11 s of pulling the cable; when it answers again, one green
+    // line says after how long, and the day's message log keeps both.
     void pulledCableShowsStaleCells()
     {
         startConsole({});
         QTRY_COMPARE_WITH_TIMEOUT(find<QLineEdit>("lineEdit_stat")->text(), QStringLiteral("Synchronization OK"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(find<QLineEdit>("lineEdit_stat1")->text(), QStringLiteral("+"), 10000);
         const QString paneBefore = pane();
+        const QString title = m_window->windowTitle();
+        QVERIFY(title.contains("Connected to "));
 
         QVERIFY(m_sim->control("silence 40"));
         QElapsedTimer pulled;
@@ -192,6 +204,9 @@ private slots:
         qInfo("stale cells %lld ms after the cable was pulled", seconds);
         QVERIFY2(seconds <= 11500, qPrintable(QString::number(seconds)));
         QVERIFY(find<QLineEdit>("lineEdit_stat")->text() != QStringLiteral("Synchronization OK"));
+        QString noReply = title;
+        noReply.replace("Connected to ", "No reply from ");
+        QCOMPARE(m_window->windowTitle(), noReply);
         const QString added = pane().mid(paneBefore.size());
         QCOMPARE(added.count("The device does not answer"), 1);
         // The red line is there whatever the debug level (0 here).
@@ -200,11 +215,55 @@ private slots:
         // The next missed reads add no further line.
         QTest::qWait(11500);
         QCOMPARE(pane().mid(paneBefore.size()).count("The device does not answer"), 1);
+        QCOMPARE(m_window->windowTitle(), noReply);
 
         // Plugged back: the cells are current again.
         QVERIFY(m_sim->control("clear"));
         QTRY_COMPARE_WITH_TIMEOUT(find<QLineEdit>("lineEdit_stat")->text(), QStringLiteral("Synchronization OK"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!looksStale(), 10000);
+        QCOMPARE(m_window->windowTitle(), title);
+        const QStringList again = m_lines.filter(QRegularExpression("^The device answers again after \\d+ s\\.$"));
+        QCOMPARE(again.size(), 1);
+        const QByteArray logged = messageLog();
+        QCOMPARE(logged.count("The device does not answer: the values shown are out of date."), 1);
+        QVERIFY2(logged.contains(" " + again.first().toUtf8() + "\n"), logged.constData());
+    }
+
+    // "Update and connect" while the device is silent: the title and the
+    // status field show the search at once, Pause stays usable to stop it,
+    // and the pane gets one line when it starts and one when its first
+    // attempt finds nothing, however many attempts follow; then one line
+    // when it finds the device.
+    void searchWhileTheDeviceIsSilent()
+    {
+        startConsole({});
+        QTRY_COMPARE_WITH_TIMEOUT(find<QLineEdit>("lineEdit_stat1")->text(), QStringLiteral("+"), 10000);
+        QVERIFY(m_sim->control("silence 60"));
+        const int linesBefore = m_lines.size();
+        const int probesBefore = m_sim->loggedCommands().count("FN0");
+        auto *dialog = m_window->connectDialog();
+        dialog->findChild<QPushButton *>("upd_Btn")->click();
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->windowTitle().contains("Looking for the device"), 3000);
+        QCOMPARE(find<QLineEdit>("lineEdit_stat")->text(), QStringLiteral("Looking for the device..."));
+        QCOMPARE(find<QLineEdit>("lineEdit_stat1")->text(), QStringLiteral("-"));
+        QVERIFY(looksStale());
+        QVERIFY(dialog->findChild<QPushButton *>("pause_Btn")->isEnabled());
+        // Three attempts on the simulator's port at least.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->loggedCommands().count("FN0") >= probesBefore + 3, 20000);
+        const QStringList during = m_lines.mid(linesBefore);
+        QCOMPARE(during.count("Looking for devices..."), 1);
+        QCOMPARE(during.filter(QRegularExpression("^No device answered \\(ports tried: \\d+\\); the search goes on\\.$"))
+                     .size(),
+                 1);
+        QCOMPARE(during.filter("Connected to").size(), 0);
+
+        QVERIFY(m_sim->control("clear"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->windowTitle().contains("Connected to"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(find<QLineEdit>("lineEdit_stat")->text(), QStringLiteral("Synchronization OK"), 10000);
+        const QStringList after = m_lines.mid(linesBefore);
+        QCOMPARE(after.filter("Connected to").size(), 1);
+        QCOMPARE(after.count("Looking for devices..."), 1);
     }
 
     // With the link paused, OK on a page sends nothing and says so, and a
@@ -228,7 +287,7 @@ private slots:
         }
         QCOMPARE(control()->findChild<QLineEdit *>("freq_curOffset_line")->text(), current);
         m_window->deviceLink()->submit(COMMAND_DRIFT_OFFSET); // another sender
-        QTRY_VERIFY_WITH_TIMEOUT(pane().contains("COMMAND_DRIFT_OFFSET"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane().contains("commands not sent: new frequency drift"), 5000);
 
         dialog->findChild<QPushButton *>("pause_Btn")->click(); // "Connect"
         QTRY_VERIFY_WITH_TIMEOUT(m_window->windowTitle().contains("Connected to"), 10000);

@@ -216,13 +216,15 @@ private slots:
     void titleAndControlLabelFollowTheLanguage()
     {
         start();
+        // The link announces the port entry once it is connected.
+        m_window->station()->state().takeConnected();
         m_window->on_setWinTitle(QStringLiteral("COM3 Ч7-Tarvo #123 45"));
         QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("Connected to COM3 Korvel-Tarvo #123 45")));
         auto *control = m_window->findChild<QLabel *>("label_control");
         control->setText(QStringLiteral("Smooth Correction is in progress..."));
 
         action("actionRussian")->trigger();
-        QVERIFY2(m_window->windowTitle().endsWith(MainWindow::tr("Connected to ") + "COM3 Ч7-Tarvo #123 45"),
+        QVERIFY2(m_window->windowTitle().endsWith(DeviceState::tr("Connected to %1").arg("COM3 Ч7-Tarvo #123 45")),
                  qPrintable(m_window->windowTitle()));
         QCOMPARE(control->text(), MessagePane::tr("Smooth Correction is in progress..."));
 

@@ -12,6 +12,7 @@
 #include "historydialog.h"
 #include "logindialog.h"
 #include "mainwindow.h"
+#include "devicestate.h"
 #include "modalrun.h"
 #include "passworddigest.h"
 #include "messagerouter.h"
@@ -242,6 +243,8 @@ private slots:
     void toolTitleNamesTheTestMaster()
     {
         open();
+        // The link announces the port entry once it is connected.
+        m_window->station()->state().takeConnected();
         m_window->on_setWinTitle("/dev/ttyUSB0 Ч7-Tarvo #123 45");
         QCOMPARE(tool()->windowTitle(), QStringLiteral("RurodovTarvo. Test-master"));
     }

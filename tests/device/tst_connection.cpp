@@ -105,6 +105,53 @@ private slots:
             QCOMPARE(m_link->probePort(), text);
     }
 
+    // The probe takes the identification as every exchange takes its reply:
+    // within the command's wait (a device 400 ms late, which status reads
+    // tolerate, is found again), and only as a whole frame of its own (an
+    // identification two bytes short is no device, so no scan connects to
+    // it). A cut answer, or one that comes after the wait, is said once for
+    // the port, however often it is probed.
+    void probeFollowsTheReplyRule_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("waitMs"); // the command's wait; 0 for the link's own
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("400 ms late") << "late:400" << 0 << true << QStringList();
+        QTest::newRow("two bytes short") << "short:2" << 0 << false
+                                         << QStringList{"No complete identification reply from %1 (26 of 28 bytes): "
+                                                        "the reply was cut short or came too late."};
+        QTest::newRow("later than the wait")
+            << "late:300" << 200 << false
+            << QStringList{"The identification reply from %1 came later than 200 ms after the request: it is not taken."};
+    }
+
+    void probeFollowsTheReplyRule()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, waitMs);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, said);
+        if (waitMs > 0)
+            m_link->setReplyWaits(SerialExchange::kStatusSleeps, waitMs / SerialExchange::kStepMs);
+        QVERIFY(m_ours->control("fault FN0 " + fault.toLatin1()));
+        const QString path = port(1, *m_ours);
+        m_link->setPortEnumerator([path] { return QStringList{path}; });
+        m_link->setPortName(path);
+        LinkLines lines(m_link.get());
+
+        QCOMPARE(m_link->scanPorts(), accepted);
+        QCOMPARE(m_link->scanPorts(), accepted);
+        QStringList shown;
+        for (const QStringList &line : lines.shown() + lines.logged()) {
+            if (line.first().contains(QLatin1String("identification")))
+                shown << line.first();
+        }
+        for (QString &line : said)
+            line = line.arg(path);
+        QCOMPARE(shown, said);
+    }
+
     void fullScanFindsOursAmongOthers()
     {
         const QStringList ports = {port(1, *m_silent), port(2, *m_foreign), port(3, *m_ours)};

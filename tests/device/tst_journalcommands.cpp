@@ -140,6 +140,32 @@ private slots:
         QCOMPARE(numbersIn(readAll(ready.first().first().toString())).size(), 5);
     }
 
+    // From the third record on every reply comes 150 ms after the wait: each
+    // would turn up in the next record's wait, a whole frame of the same
+    // request. A record that did not come in its own wait is missing; its
+    // late reply never stands for the record asked next.
+    void lateRecordsAreMissingNotShifted()
+    {
+        LinkBench bench(R"({"journal": {"count": 6, "newest": 2}})");
+        QVERIFY2(bench.ok(), qPrintable(bench.errorString()));
+        QTemporaryDir folder;
+        QSignalSpy ready(&bench.link(), &DeviceLink::journalSaved);
+        const int lateMs = LinkBench::CommandSleeps * SerialExchange::kStepMs + 150;
+        QObject::connect(&bench.link(), &DeviceLink::journalProgress, [&](int done) {
+            if (done == 2)
+                QVERIFY(bench.fault("G-0", QStringLiteral("late:%1").arg(lateMs)));
+        });
+
+        const QStringList frames = bench.run(journalInto(folder.path()));
+        QCOMPARE(frames.count("G-0"), 6);
+        QVERIFY2(bench.messages().contains("window red: 4 of 6 journal records did not arrive and are missing from the file."),
+                 qPrintable(bench.messages().join('\n')));
+        QCOMPARE(ready.count(), 1);
+        // Only the two records that came in time: the simulated table sends
+        // records 3 and 2 first.
+        QCOMPARE(numbersIn(readAll(ready.first().first().toString())), (QList<int>{3, 2}));
+    }
+
     void failedFirstExchange()
     {
         LinkBench bench;

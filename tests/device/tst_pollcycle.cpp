@@ -436,35 +436,39 @@ private slots:
     }
 
     // Commands queued while the link is down, paused by the user or lost,
-    // are dropped with one red line and never sent once it is up again.
+    // are dropped with one red line and never sent once it is up again. The
+    // line names them as the operator knows them, each once with a count;
+    // the console's own periodic reads are not named at all.
     void commandsQueuedWhileDownNeverReachTheDevice()
     {
         startLink(1);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("D") >= 1, 10000);
         m_link->stopConnecting();
         QTest::qWait(100);
-        m_link->submit(COMMAND_FREQ_OFFSET);
+        const auto notSent = [this] { return m_events.names().filter("commands not sent"); };
+        for (DeviceCommand command : {COMMAND_FREQ_OFFSET, COMMAND_GET_1PPS_OFFSET, COMMAND_GET_TEMPERATURE,
+                                      COMMAND_SET_MODE, COMMAND_FREQ_OFFSET, COMMAND_GET_AVE, COMMAND_GET_DATETIME})
+            m_link->submit(command);
+        QTRY_VERIFY_WITH_TIMEOUT(notSent().size() == 1, 5000);
+        QCOMPARE(notSent().first(), QStringLiteral("debug: No connection to the device, commands not sent: new "
+                                                   "frequency offset (×2), new mode"));
+        // Periodic reads alone give no line at all.
         m_link->submit(COMMAND_GET_TEMPERATURE);
-        m_link->submit(COMMAND_SET_MODE);
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_FREQ_OFFSET").size() == 1, 5000);
-        const QString line = m_events.names().filter("COMMAND_FREQ_OFFSET").first();
-        QVERIFY2(line.contains("COMMAND_SET_MODE"), qPrintable(line)); // one line names both
-        // The graph window's temperature sample is the console's own: it goes
-        // without a word, alone or with others.
-        QVERIFY2(!line.contains("TEMPERATURE"), qPrintable(line));
-        m_link->submit(COMMAND_GET_TEMPERATURE);
+        m_link->submit(COMMAND_GET_AVE_ENABLED);
         QTRY_VERIFY_WITH_TIMEOUT(m_link->queuedCount() == 0, 5000);
         m_link->submit(COMMAND_GET_VOLTAGE);
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_GET_VOLTAGE").size() == 1, 5000);
-        QCOMPARE(m_events.names().filter("commands not sent").size(), 2);
-        QCOMPARE(m_events.names().filter("TEMPERATURE").size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(notSent().size() == 2, 5000);
+        QCOMPARE(notSent().last(),
+                 QStringLiteral("debug: No connection to the device, commands not sent: reading of the voltage"));
         m_link->startPortScan();
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 2, 10000);
 
         QVERIFY(m_sim->control("fault * silent")); // the cable is pulled
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("noConnection") == 1, 30000);
         m_link->submit(COMMAND_DRIFT_OFFSET);
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.names().filter("COMMAND_DRIFT_OFFSET").size() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(notSent().size() == 3, 5000);
+        QCOMPARE(notSent().last(),
+                 QStringLiteral("debug: No connection to the device, commands not sent: new frequency drift"));
         QVERIFY(m_sim->control("clear")); // plugged back
         QTRY_VERIFY_WITH_TIMEOUT(m_events.count("connected") == 3, 10000);
         const int detects = m_events.count("D");
@@ -472,6 +476,7 @@ private slots:
         const QStringList sent = m_sim->loggedCommands();
         QVERIFY2(!sent.contains("m10") && !sent.contains("m20") && !sent.contains("M10") && !sent.contains("M20"),
                  qPrintable(sent.join(' ')));
+        QCOMPARE(notSent().size(), 3);
     }
 
     // stop() ends whatever the loop waits for: shut-down within 200 ms, on

@@ -94,6 +94,66 @@ private slots:
         QCOMPARE(int(protocol::checkReply(reply, DETECT::Size, echo)), expected);
     }
 
+    // The reply to a request is the last complete frame read after it whose
+    // start byte, echo and CRC are right: whatever came before it (a late
+    // reply to another request, a cut reply's tail) is not taken for it.
+    // Frames of a voltage read ('6' '1' '0', 4 payload bytes) and of an
+    // offset command ('m' '1' '0') of the same size.
+    void replyAmongOtherBytes_data()
+    {
+        const QByteArray voltage = hex("01 36 31 30 00 00 00 00 9a 99 41 41 ec c0 00 00");       // 12.1 V
+        const QByteArray otherVoltage = hex("01 36 31 30 00 00 00 00 00 00 40 41 13 a7 00 00");  // 12.0 V
+        const QByteArray offset = hex("01 6d 31 30 00 00 00 00 8e e2 28 2a d2 b3 00 00");        // 1.5e-13
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("status");
+        QTest::newRow("own reply") << voltage << 0 << int(ReplyStatus::Valid);
+        QTest::newRow("own reply and an extra byte") << voltage + char(0x5a) << 0 << int(ReplyStatus::Valid);
+        QTest::newRow("a late offset echo, then own reply") << offset + voltage << 16 << int(ReplyStatus::Valid);
+        QTest::newRow("the tail of a cut reply, then own reply") << offset.right(7) + voltage << 7
+                                                                 << int(ReplyStatus::Valid);
+        QTest::newRow("stray bytes that hold a start byte") << hex("01 36 01") + voltage << 3 << int(ReplyStatus::Valid);
+        QTest::newRow("two replies of its own: the last") << otherVoltage + voltage << 16 << int(ReplyStatus::Valid);
+        QTest::newRow("only another command's reply") << offset << -1 << int(ReplyStatus::WrongEcho);
+        QTest::newRow("another reply, own reply cut short") << offset + voltage.left(14) << -1
+                                                            << int(ReplyStatus::WrongEcho);
+        QTest::newRow("own reply cut short") << voltage.left(14) << -1 << int(ReplyStatus::NotArrived);
+        QByteArray badCrc = voltage;
+        badCrc[12] = char(badCrc[12] ^ 0x10);
+        QTest::newRow("own reply, bad CRC") << badCrc << -1 << int(ReplyStatus::CrcMismatch);
+        QByteArray badStart = voltage;
+        badStart[0] = 0x02;
+        QTest::newRow("own reply without its start byte") << badStart << -1 << int(ReplyStatus::NoStartByte);
+    }
+
+    void replyAmongOtherBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        const protocol::FrameSearch found = protocol::findReply(bytes, 4, protocol::replyEcho(protocol::buildRequest('6', '1', '0')));
+        QTEST(found.at, "at");
+        QTEST(int(found.status), "status");
+    }
+
+    // The echo every reply carries: the first command character, and the
+    // second for the 'm' commands.
+    void replyEchoes_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("echo");
+        QTest::newRow("status read") << protocol::buildRequest('P', '1', '0') << QByteArray("P");
+        QTest::newRow("offset command") << protocol::buildRequest('m', '3', '0', protocol::floatPayload({1e-11f}))
+                                        << QByteArray("m3");
+        QTest::newRow("master channel") << protocol::buildRequest('S', '2', '0') << QByteArray("S");
+        QTest::newRow("serial number") << protocol::buildSerialNumberRequest("123 46") << QByteArray("x");
+        QTest::newRow("journal record") << protocol::buildRequest('G', '-', '0') << QByteArray("G");
+    }
+
+    void replyEchoes()
+    {
+        QFETCH(QByteArray, request);
+        QTEST(protocol::replyEcho(request), "echo");
+    }
+
     // A field is read only when it lies wholly inside the bytes; offsets near
     // the ends of the int range must not wrap around into a read.
     void readLittleEndianFieldsInsideOnly_data()

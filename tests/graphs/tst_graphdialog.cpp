@@ -720,15 +720,18 @@ private slots:
         QFETCH(int, requested);
         QFETCH(int, period);
         Fixture f;
-        QTimer *timer = nullptr;
-        for (QTimer *t : f.samples.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-            timer = t->interval() == 5000 ? t : timer;
+        // The recorder's one timer, set for the next period's beginning.
+        auto *timer = f.samples.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(timer && timer->isActive());
+        QVERIFY(timer->interval() <= 5000 + SampleRecorder::TickDelayMs);
         f.dialog.setUpdatePeriod(requested);
         QCOMPARE(f.dialog.updatePeriod(), period);
         QCOMPARE(f.samples.period(), period);
-        QCOMPARE(timer->interval(), period * 1000);
         QVERIFY(timer->isActive());
+        // Periods are counted from 1970-01-01 UTC: the next one begins that
+        // far from the clock's moment.
+        const qint64 now = f.clock.utc.toSecsSinceEpoch();
+        QCOMPARE(timer->interval(), int(period - now % period) * 1000 + SampleRecorder::TickDelayMs);
     }
 
     // Every tick of the update timer asks for a sample (the temperature
@@ -736,12 +739,13 @@ private slots:
     void timerAsksForSamples()
     {
         Fixture f;
-        QTimer *timer = nullptr;
-        for (QTimer *t : f.samples.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-            timer = t->interval() == 5000 ? t : timer;
+        auto *timer = f.samples.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(timer);
-        timer->start(10);
-        QTRY_VERIFY(f.asked.size() >= 2);
+        for (int tick = 1; tick <= 2; ++tick) {
+            timer->start(10);
+            QTRY_COMPARE(f.asked.size(), tick);
+            QVERIFY(timer->isActive()); // set for the next period
+        }
         QCOMPARE(f.asked.count(COMMAND_GET_TEMPERATURE), f.asked.size());
     }
 

@@ -52,7 +52,9 @@ class TestHistoryWiring : public QObject
     QTemporaryDir m_root;
     std::unique_ptr<MainWindow> m_window;
 
-    // Asks the station's sample recorder for `count` samples, one every 2 s.
+    // Asks the station's sample recorder for `count` samples, each once the
+    // link has read the channels' frequency differences again (a sample
+    // carries only values read since the one before): about 4 s apart.
     void sample(int count)
     {
         SampleRecorder &recorder = m_window->station()->samples();
@@ -60,12 +62,15 @@ class TestHistoryWiring : public QObject
         // link would be called in the link's thread, and a reply quicker than
         // the spy's wait() would be missed by it.
         int samples = 0;
+        int records = 0;
         QObject counter;
         connect(m_window->deviceLink(), &DeviceLink::graphSample, &counter, [&samples] { ++samples; });
+        connect(m_window->deviceLink(), &DeviceLink::adjStateReceived, &counter, [&records] { ++records; });
         for (int i = 0; i < count; ++i) {
+            const int recordsBefore = records;
+            QTRY_VERIFY_WITH_TIMEOUT(records > recordsBefore, 10000);
             recorder.request();
             QTRY_COMPARE_WITH_TIMEOUT(samples, i + 1, 5000);
-            QTest::qWait(2000);
         }
     }
 
@@ -116,7 +121,7 @@ private slots:
     void dayWithAGapShowsTheGap()
     {
         sample(4);
-        QTest::qWait(12000);
+        QTest::qWait(8000); // twice the samples' interval and more
         sample(4);
 
         HistoryDialog *history = topLevel<HistoryDialog>();

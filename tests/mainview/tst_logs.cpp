@@ -108,7 +108,7 @@ private slots:
         QPlainTextEdit pane;
         QLabel control(before);
         MessagePane messages(&pane, &control, m_clock);
-        MessageRouter router(nullptr);
+        MessageRouter router(nullptr, m_clock);
         connect(&router, &MessageRouter::line, &messages, &MessagePane::showLine);
         connect(&router, &MessageRouter::outcomeShown, &messages, &MessagePane::followActivity);
         QSignalSpy finished(&messages, &MessagePane::smartControlIsFinished);
