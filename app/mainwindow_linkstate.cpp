@@ -7,8 +7,6 @@
 
 #include "devicestate.h"
 #include "station.h"
-#include "testmaster.h"
-#include "testmasterfamily.h"
 
 void MainWindow::createLinkStateDisplay()
 {
@@ -19,6 +17,4 @@ void MainWindow::showLinkTitle()
 {
     const QString link = m_station->state().connectionText(titleDeviceName());
     setWindowTitle(link.isEmpty() ? baseTitle() : baseTitle() + QStringLiteral(". ") + link);
-    if (m_testMaster)
-        m_testMaster->window()->setWinTitle(windowTitle());
 }

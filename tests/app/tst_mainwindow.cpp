@@ -129,9 +129,12 @@ private slots:
             MainWindow window;
             // The link announces the port entry once it is connected.
             window.station()->state().takeConnected();
+            // The link announces the port entry once it is connected.
+            window.station()->state().takeConnected();
             window.on_setWinTitle(device);
             // The Russian names come from the catalogue the window loaded.
-            QTEST(window.windowTitle().section(QStringLiteral(". ") + MainWindow::tr("Connected to "), 1), "shown");
+            const QString connected = QCoreApplication::translate("DeviceState", "Connected to %1").arg(QString());
+            QTEST(window.windowTitle().section(QStringLiteral(". ") + connected, 1), "shown");
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("RurodovTarvo v.2.23.06.113. ")));
             window.close();
         }
