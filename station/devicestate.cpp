@@ -111,6 +111,7 @@ void DeviceState::takeDetect(const DETECT &record)
         updateLatches(i, (record.detect[i] & 0xFF00) != 0);
     }
     emit statusChanged();
+    emit recordTaken(Record::Detect);
 }
 
 void DeviceState::takeCmdState(const ADJ_CMD_STATE &record)
@@ -194,6 +195,7 @@ void DeviceState::takeCmdState(const ADJ_CMD_STATE &record)
     m_aveEnabled = (record.modeFlags & (1 << 8)) != 0;
     emit statusChanged();
     emit cmdStateTaken();
+    emit recordTaken(Record::CmdState);
 }
 
 void DeviceState::takeAdjState(const ADJ_STATE &record)
@@ -206,6 +208,7 @@ void DeviceState::takeAdjState(const ADJ_STATE &record)
         c.valuesShown = true;
     emit statusChanged();
     emit outputChanged(record.Offset, record.Trend);
+    emit recordTaken(Record::AdjState);
 }
 
 void DeviceState::takeVarStruct(const VAR_STRUCT &record)
@@ -215,6 +218,7 @@ void DeviceState::takeVarStruct(const VAR_STRUCT &record)
     for (ChannelState &c : m_channels)
         c.adevShown = true;
     emit statusChanged();
+    emit recordTaken(Record::VarStruct);
 }
 
 void DeviceState::takePps(const PpsReading &reading)
@@ -261,6 +265,7 @@ void DeviceState::takeAvePermission(bool permitted)
 void DeviceState::takeTemperature(double celsius)
 {
     m_temperature = celsius;
+    emit temperatureChanged(celsius);
 }
 
 void DeviceState::takeDeviceInfo(const DeviceInfo &info)
@@ -288,7 +293,15 @@ void DeviceState::takeStatusReadFailed()
 
 void DeviceState::takeLinkState(bool up)
 {
+    setLinkUp(up);
+}
+
+void DeviceState::setLinkUp(bool up)
+{
+    if (m_linkUp == up)
+        return;
     m_linkUp = up;
+    emit linkChanged(up);
 }
 
 void DeviceState::clearChannels()
@@ -308,6 +321,7 @@ void DeviceState::clearChannels()
 // values go, not only their colours.
 void DeviceState::takeDisconnected()
 {
+    const bool wasUp = m_linkUp;
     m_linkUp = false;
     clearChannels();
     m_outputShown = false;
@@ -315,4 +329,6 @@ void DeviceState::takeDisconnected()
     m_shownMode = 0;
     setOverall(Overall::NoConnection);
     emit statusChanged();
+    if (wasUp)
+        emit linkChanged(false);
 }

@@ -64,6 +64,8 @@ class DeviceState : public QObject
 public:
     // The overall status field.
     enum class Overall { NoConnection, Estimation, Synchronised, NotSynchronised, NoReply };
+    // The four status records.
+    enum class Record { Detect, CmdState, AdjState, VarStruct };
 
     explicit DeviceState(QObject *parent = nullptr);
 
@@ -152,12 +154,19 @@ signals:
     void aveChanged();
     void deviceInfoChanged();
     void staleChanged(bool stale);
+    // A status record arrived (the device answers), after the change it made.
+    void recordTaken(DeviceState::Record record);
+    // The link came up or went down (lost, or paused by the operator).
+    void linkChanged(bool up);
+    // A temperature reading arrived.
+    void temperatureChanged(double celsius);
 
 private:
     void setOverall(Overall overall, int seconds = 0);
     void setInitialEstimation(bool running);
     void clearChannels();
     void updateLatches(int channel, bool error);
+    void setLinkUp(bool up);
 
     std::array<ChannelState, 4> m_channels{};
     Overall m_overall = Overall::NoConnection;

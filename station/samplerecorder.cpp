@@ -48,6 +48,10 @@ void SampleRecorder::take(double temperature, const QList<double> &rfd, const QL
         sample.rfdeg[std::size_t(i)] = rfdeg.value(i, qQNaN());
     }
     m_history.append(sample);
-    m_dataFile.append(sample);
+    QString error;
+    if (m_dataFile.append(sample, &error))
+        m_failure.succeeded();
+    else
+        m_failure.failed(error);
     emit sampleAdded();
 }

@@ -6,12 +6,16 @@
 // holds no widget: windows are views over it, and a console without windows
 // runs it alone.
 
+#include "alarmnotifier.h"
+#include "alarmsettings.h"
 #include "devicecommands.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
+class AlarmMonitor;
+class AlarmOutputs;
 class Clock;
 class DailyJob;
 class DeviceLink;
@@ -36,6 +40,7 @@ struct StationSettings {
     QString dataFolder;            // the live samples' daily data files
     int sampleCapacity = 1000;     // samples kept for the plots
     int samplePeriod = 5;          // seconds between sample requests
+    AlarmSettings alarms;          // the alarm rules ([Alarms]); none when off
 };
 
 class Station : public QObject
@@ -55,6 +60,9 @@ public:
     FrequencyModulation *modulation() const { return m_modulation; }
     SampleRecorder &samples() const { return *m_samples; }
     QThread *linkThread() const { return m_thread; }
+    // The alarms: built with the station unless the settings turn them off
+    // (nullptr then); they follow the device once startAlarms() ran.
+    AlarmMonitor *alarms() const { return m_alarms; }
 
     // The folder journals are downloaded into (and the parameter log's
     // Parameters folder sits in): the log folder until the operator chooses
@@ -70,6 +78,10 @@ public:
     void startParameterLog();
     // The daily job (run once now) and the modulation.
     void startDailyJobs();
+    // The alarms: those active before the start listed again, then the rules
+    // followed; raises and clears go to `notifier` too when there is one.
+    // Once the message pane listens.
+    void startAlarms(std::unique_ptr<AlarmNotifier> notifier = nullptr);
     // Asks the link to stop (returns at once); the destructor waits for it.
     void requestStop();
     void waitStopped();
@@ -81,6 +93,8 @@ public slots:
     void runDailyDownload();
 
 private:
+    void createAlarms();
+
     const Clock &m_clock;
     StationSettings m_settings;
     QThread *m_thread = nullptr;
@@ -93,6 +107,9 @@ private:
     DailyJob *m_dailyJob = nullptr;
     FrequencyModulation *m_modulation = nullptr;
     SampleRecorder *m_samples = nullptr;
+    AlarmMonitor *m_alarms = nullptr;
+    AlarmOutputs *m_alarmOutputs = nullptr;
+    QTimer *m_ppsTimer = nullptr;
     QString m_journalFolder;
     bool m_english = true;
 };
