@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutdialog.h"
+#include "alarmfamily.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "connectdialog.h"
@@ -183,6 +184,7 @@ void MainWindow::createStation()
     settings.dataFolder = AppPaths::dataDir();
     settings.sampleCapacity = m_config.TemperatureDataSize;
     settings.samplePeriod = m_config.UpdatePeriod;
+    settings.alarms = m_config.alarms;
     m_station = new Station(settings, m_clock, this);
     m_station->setEnglish(!m_config.russian());
     DeviceLink *link = &m_station->link();
@@ -298,7 +300,9 @@ void MainWindow::createWindowFamilies()
     connect(m_help, &HelpFamily::messageLine, this, &MainWindow::on_debugInfo);
     connect(ui->actionStructure, &QAction::triggered, m_help, [this] { m_help->openGuide(!englishChecked()); });
 
-    m_families = {m_login, m_control, m_fll, m_graphs, m_history, m_testMaster, m_help};
+    m_alarms = new AlarmFamily(context, ui->menuBar, ui->menuRurodoving, ui->actionHistory);
+
+    m_families = {m_login, m_control, m_fll, m_graphs, m_history, m_testMaster, m_help, m_alarms};
     for (WindowFamily *family : qAsConst(m_families))
         connect(this, &MainWindow::translate, family, &WindowFamily::translate);
 }
@@ -307,6 +311,7 @@ void MainWindow::startJobs()
 {
     m_station->startParameterLog();
     appendMessageLog(tr("Program started."));
+    m_alarms->start();
     m_station->startDailyJobs();
     retranslate();
 }
