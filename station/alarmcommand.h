@@ -27,8 +27,9 @@ public:
     // The first line of the output is kept up to this many characters.
     static constexpr int kMaxLineChars = 300;
 
-    // `commandLine`: the program and its fixed arguments, split as a shell
-    // would split words (quotes kept together), but never run by one.
+    // `commandLine`: the program and its fixed arguments, split into words
+    // at spaces, double quotes keeping words together (QProcess::splitCommand),
+    // but never run by a shell.
     AlarmCommand(const QString &commandLine, int timeoutSeconds, QObject *parent = nullptr);
     ~AlarmCommand() override;
 
