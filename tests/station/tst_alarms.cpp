@@ -184,6 +184,8 @@ private slots:
         connect(&station.link(), &DeviceLink::journalFailed, this, [this] { ++m_journalsFailed; });
         connect(&station.link(), &DeviceLink::journalSaved, this, [this] { ++m_journalsSaved; });
         connect(&station.samples(), &SampleRecorder::sampleAdded, this, [this] { ++m_samples; });
+        // Only the simulator's link is probed when the link searches again.
+        station.link().setPortEnumerator([] { return QStringList(); });
         station.startLink();
         station.startParameterLog();
         QVERIFY(m_bench.settle());
@@ -266,6 +268,52 @@ private slots:
         QCOMPARE(m_bench.journalled(rule, "raised"), raisedBefore + 1);  // once
         QCOMPARE(m_bench.journalled(rule, "cleared"), clearedBefore + 1);
         QVERIFY2(!m_bench.lines.filter(QRegularExpression("^green " + severity + " cleared: ")).isEmpty(),
+                 qPrintable(m_bench.lines.join('\n')));
+    }
+
+    // A backup channel whose signal comes and goes every second never holds
+    // for the 10 s hold-off: nothing is raised. Each change waits for the
+    // device's next channel record (about four seconds of real time), so the
+    // flapping runs for a little more than the hold-off here; the minute of
+    // it is tst_alarmdebounce's.
+    void channelFlappingFasterThanItsHoldOffRaisesNothing()
+    {
+        AlarmMonitor &alarms = m_bench.alarms();
+        const int raisedBefore = m_bench.journalled(QStringLiteral("channel_lost"), QStringLiteral("raised"));
+        for (int second = 0; second < kHoldOff + 4; ++second) {
+            const bool lost = second % 2 == 0;
+            QVERIFY2(change(Case::ChannelSignal, lost), qPrintable(m_bench.sim.errorString()));
+            QTRY_VERIFY_WITH_TIMEOUT(seen(Case::ChannelSignal, lost, 0), 20000);
+            m_bench.advance(1);
+            QVERIFY2(alarms.active().isEmpty(), qPrintable(QString::number(second) + ": " + describe(alarms.active())));
+        }
+        QVERIFY(change(Case::ChannelSignal, false));
+        QTRY_VERIFY_WITH_TIMEOUT(seen(Case::ChannelSignal, false, 0), 20000);
+        m_bench.advance(kHoldOff * 2);
+        QVERIFY2(alarms.active().isEmpty(), qPrintable(describe(alarms.active())));
+        QCOMPARE(m_bench.journalled(QStringLiteral("channel_lost"), QStringLiteral("raised")), raisedBefore);
+    }
+
+    // The operator pauses the link and connects again: the first records of
+    // the new connection set the picture (reference, backup, synchronised)
+    // and raise nothing, however long the pause was.
+    void reconnectionRaisesNothing()
+    {
+        AlarmMonitor &alarms = m_bench.alarms();
+        const int journalled = m_bench.journal().size();
+        DeviceLink &link = m_bench.station->link();
+        link.stopConnecting();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_bench.station->state().isLinkUp(), 10000);
+        m_bench.advance(kSilentSeconds + kHoldOff + 1);
+        m_bench.lines.clear();
+        link.startPortScan();
+        QVERIFY(m_bench.settle());
+        m_bench.advance(kHoldOff);
+        QVERIFY(m_bench.waitForRecords(5));
+        m_bench.advance(kHoldOff);
+        QVERIFY2(alarms.active().isEmpty(), qPrintable(describe(alarms.active())));
+        QCOMPARE(m_bench.journal().size(), journalled);
+        QVERIFY2(m_bench.lines.filter(QRegularExpression("^red (Alarm|Warning) raised")).isEmpty(),
                  qPrintable(m_bench.lines.join('\n')));
     }
 
