@@ -5,50 +5,16 @@
 // and again only after a service has answered in between.
 
 #include "desktopnotifier.h"
+#include "notificationbus.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
-
-// The notification service: what a notification daemon does with Notify,
-// kept for the test to read.
-class RecordingService : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Call {
-        QString app;
-        uint replaces;
-        QString summary;
-        QString body;
-        int urgency;
-    };
-    QList<Call> calls;
-    uint nextId = 41;
-
-public slots:
-    uint Notify(const QString &app, uint replaces, const QString &icon, const QString &summary, const QString &body,
-                const QStringList &actions, const QVariantMap &hints, int timeout)
-    {
-        Q_UNUSED(icon)
-        Q_UNUSED(actions)
-        Q_UNUSED(timeout)
-        calls.append({app, replaces, summary, body, hints.value(QStringLiteral("urgency")).toInt()});
-        return replaces != 0 ? replaces : ++nextId;
-    }
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
-};
+#include <memory>
 
 class TestDesktopNotifier : public QObject
 {
     Q_OBJECT
 
-    QProcess m_daemon;
-    QString m_address;
+    NotificationBus m_bus;
     QString m_skipReason;
 
     static AlarmNote note(const QString &key, bool raised, ActiveAlarm::Severity severity = ActiveAlarm::Alarm)
@@ -63,26 +29,11 @@ class TestDesktopNotifier : public QObject
         return n;
     }
 
-    // A connection of its own to the private bus.
-    QDBusConnection connect(const QString &name) { return QDBusConnection::connectToBus(m_address, name); }
-
 private slots:
     void initTestCase()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty()) {
-            m_skipReason = QStringLiteral("dbus-daemon is not installed (package dbus-daemon)");
-            return;
-        }
-        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000)) {
-            m_skipReason = QStringLiteral("dbus-daemon did not start: ") + m_daemon.errorString();
-            return;
-        }
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        if (m_address.isEmpty())
-            m_skipReason = QStringLiteral("dbus-daemon gave no address");
+        if (!m_bus.start())
+            m_skipReason = m_bus.errorString();
     }
 
     void init()
@@ -96,13 +47,12 @@ private slots:
     // notification by the id the service gave it.
     void raiseAndClearReachTheService()
     {
-        QDBusConnection serviceBus = connect(QStringLiteral("service"));
+        QDBusConnection serviceBus = m_bus.connect(QStringLiteral("service"));
         QVERIFY(serviceBus.isConnected());
-        RecordingService service;
-        QVERIFY(serviceBus.registerObject(DesktopNotifier::kPath, &service, QDBusConnection::ExportAllSlots));
-        QVERIFY(serviceBus.registerService(DesktopNotifier::kService));
+        auto service = std::make_unique<RecordingNotifications>(serviceBus);
+        QVERIFY(service->isServing());
 
-        QDBusConnection consoleBus = connect(QStringLiteral("console"));
+        QDBusConnection consoleBus = m_bus.connect(QStringLiteral("console"));
         DesktopNotifier notifier(consoleBus);
         QStringList reports;
         notifier.setFailureReport([&reports](const QString &line) { reports << line; });
@@ -112,23 +62,22 @@ private slots:
         notifier.notify(note(QStringLiteral("freq_diff/2"), true, ActiveAlarm::Warning));
         QTRY_COMPARE(shown.size(), 2);
         notifier.notify(note(QStringLiteral("device_silent/0"), false));
-        QTRY_COMPARE(service.calls.size(), 3);
+        QTRY_COMPARE(service->calls.size(), 3);
         QTRY_COMPARE(shown.size(), 3);
 
-        const RecordingService::Call raised = service.calls.at(0);
+        const RecordingNotifications::Call raised = service->calls.at(0);
         QCOMPARE(raised.app, QCoreApplication::applicationName());
         QCOMPARE(raised.replaces, 0u);
         QCOMPARE(raised.summary, QStringLiteral("Device not answering"));
         QCOMPARE(raised.body, QStringLiteral("Alarm raised: the device does not answer."));
         QCOMPARE(raised.urgency, 2);
-        QCOMPARE(service.calls.at(1).urgency, 1);
+        QCOMPARE(service->calls.at(1).urgency, 1);
         const uint raisedId = shown.at(0).at(1).toUInt();
-        QCOMPARE(service.calls.at(2).replaces, raisedId);
-        QCOMPARE(service.calls.at(2).urgency, 1);
+        QCOMPARE(service->calls.at(2).replaces, raisedId);
+        QCOMPARE(service->calls.at(2).urgency, 1);
         QVERIFY(reports.isEmpty());
 
-        serviceBus.unregisterService(DesktopNotifier::kService);
-        serviceBus.unregisterObject(DesktopNotifier::kPath);
+        service.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("service"));
         QDBusConnection::disconnectFromBus(QStringLiteral("console"));
     }
@@ -137,7 +86,7 @@ private slots:
     // after a service has answered in between and gone.
     void missingServiceIsSaidOnce()
     {
-        QDBusConnection consoleBus = connect(QStringLiteral("lonely"));
+        QDBusConnection consoleBus = m_bus.connect(QStringLiteral("lonely"));
         QVERIFY(consoleBus.isConnected());
         DesktopNotifier notifier(consoleBus);
         QStringList reports;
@@ -151,15 +100,14 @@ private slots:
                  qPrintable(reports.first()));
 
         {
-            QDBusConnection serviceBus = connect(QStringLiteral("late-service"));
-            RecordingService service;
-            QVERIFY(serviceBus.registerObject(DesktopNotifier::kPath, &service, QDBusConnection::ExportAllSlots));
-            QVERIFY(serviceBus.registerService(DesktopNotifier::kService));
-            QSignalSpy shown(&notifier, &DesktopNotifier::shown);
-            notifier.notify(note(QStringLiteral("sync_lost/0"), true));
-            QTRY_COMPARE(shown.size(), 1);
-            serviceBus.unregisterService(DesktopNotifier::kService);
-            serviceBus.unregisterObject(DesktopNotifier::kPath);
+            QDBusConnection serviceBus = m_bus.connect(QStringLiteral("late-service"));
+            {
+                RecordingNotifications service(serviceBus);
+                QVERIFY(service.isServing());
+                QSignalSpy shown(&notifier, &DesktopNotifier::shown);
+                notifier.notify(note(QStringLiteral("sync_lost/0"), true));
+                QTRY_COMPARE(shown.size(), 1);
+            }
             QDBusConnection::disconnectFromBus(QStringLiteral("late-service"));
         }
         notifier.notify(note(QStringLiteral("sync_lost/0"), false));
@@ -181,15 +129,6 @@ private slots:
         notifier.notify(note(QStringLiteral("device_silent/0"), false));
         QCOMPARE(reports.size(), 1);
         QDBusConnection::disconnectFromBus(QStringLiteral("nowhere"));
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            if (!m_daemon.waitForFinished(3000))
-                m_daemon.kill();
-        }
     }
 };
 
