@@ -46,7 +46,7 @@ AlarmPanel::AlarmPanel(AlarmMonitor &monitor, QWidget *anchor)
     layout->addWidget(m_summary);
     layout->addWidget(m_table);
     layout->addLayout(buttons);
-    resize(880, 320);
+    resize(980, 320);
 
     connect(m_acknowledgeAll, &QPushButton::clicked, &m_monitor, &AlarmMonitor::acknowledgeAll);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
