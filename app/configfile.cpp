@@ -325,11 +325,12 @@ private:
         std::visit([&](auto *place) { readValue(key, stored, *place); }, nested.in(c));
     }
     // QSettings reads an unquoted text with commas as a list: the alarm
-    // command's arguments may hold commas, so the list is put together again.
+    // command's arguments may hold commas ("--lang=ru,en"), so the list is
+    // put together again (a space after a comma is kept only in quotes).
     void readValue(const ConfigKey &key, const QVariant &stored, QString &value)
     {
         if (stored.type() == QVariant::StringList)
-            readText(key, stored.toStringList().join(QStringLiteral(", ")), value);
+            readText(key, stored.toStringList().join(QLatin1Char(',')), value);
         else
             readText(key, stored, value);
     }
