@@ -167,24 +167,34 @@ qint64 AlarmConditions::silenceLimitMs() const
     return seconds * 1000;
 }
 
+void AlarmConditions::started(qint64 nowMs)
+{
+    m_lastRecordMs = nowMs;
+}
+
+bool AlarmConditions::searching() const
+{
+    return m_searching && m_searching();
+}
+
 qint64 AlarmConditions::silenceDeadline() const
 {
-    if (!m_everUp || !m_state.isLinkUp())
+    if (!m_state.isLinkUp() && (m_everUp || !searching()))
         return -1;
     return m_lastRecordMs + silenceLimitMs() + 1;
 }
 
 AlarmReading AlarmConditions::deviceSilent(qint64 nowMs) const
 {
-    // Before the first connection of this run nothing is known; a link the
-    // operator paused is no silence of the device.
-    if (!m_everUp)
-        return {};
+    // Silence counts from the last record, or from the start while the
+    // device has not answered yet. The link searching again after a
+    // connection is the device lost at once; a link the operator paused is
+    // no silence of the device.
     const qint64 silentMs = nowMs - m_lastRecordMs;
     const double seconds = double(silentMs / 1000);
-    if (m_state.isLinkUp())
+    if (m_state.isLinkUp() || (!m_everUp && searching()))
         return holds(silentMs > silenceLimitMs(), seconds);
-    if (m_searching && m_searching())
+    if (searching())
         return holds(true, seconds);
     return {};
 }

@@ -42,6 +42,9 @@ public:
     void setSearching(std::function<bool()> searching) { m_searching = std::move(searching); }
 
     // --- what happened ---
+    // The alarms start following the device: the silence of a device that
+    // never answers counts from here.
+    void started(qint64 nowMs);
     void linkChanged(bool up, qint64 nowMs);
     void recordTaken(DeviceState::Record record, qint64 nowMs);
     void temperatureTaken() { m_temperatureKnown = true; }
@@ -71,6 +74,7 @@ private:
 
     // The device's state is current: link up, records of this connection.
     bool current() const;
+    bool searching() const;
     int referenceChannel() const;
     bool synchronised() const;
     bool holdsRole(int index) const;

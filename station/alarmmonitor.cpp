@@ -86,6 +86,7 @@ void AlarmMonitor::start()
     if (m_started)
         return;
     m_started = true;
+    m_conditions.started(nowMs());
     connect(&m_state, &DeviceState::recordTaken, this, [this](DeviceState::Record record) {
         m_conditions.recordTaken(record, nowMs());
         evaluate();

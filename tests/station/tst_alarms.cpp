@@ -388,6 +388,25 @@ private slots:
         QVERIFY(bench.alarms().active().isEmpty());
     }
 
+    // A console started while the device does not answer: the silence
+    // counts from the start, and raises after its limit and hold-off.
+    void deviceSilentFromTheStart()
+    {
+        AlarmBench bench;
+        AlarmSettings settings = onlyRules({AlarmRule::DeviceSilent}, 10, 10);
+        settings.silentSeconds = 30;
+        bench.build(settings, bench.root.filePath(QStringLiteral("no-device")));
+        bench.station->startLink();
+        bench.advance(31);
+        bench.advance(9);
+        QVERIFY(bench.alarms().active().isEmpty());
+        bench.advance(1);
+        QCOMPARE(bench.alarms().active().size(), 1);
+        QCOMPARE(bench.alarms().active().first().rule, QStringLiteral("device_silent"));
+        QCOMPARE(bench.alarms().active().first().value, 41.0);
+        QCOMPARE(bench.journalled(QStringLiteral("device_silent"), QStringLiteral("raised")), 1);
+    }
+
     // A state file that is damaged, or holds alarms of unknown rules, bad
     // channels or no time, gives nothing of them and says so.
     void damagedStateFileRestoresNothing_data()
