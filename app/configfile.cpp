@@ -64,6 +64,56 @@ Key position(const char *name, int ConfigValues::*field)
     return number("Windows_position", name, field, kScreenMin, kScreenMax, kNoFallback, true);
 }
 
+// A value inside ConfigValues, found by `place`.
+template <typename Place>
+Key::Nested nested(Place place)
+{
+    return Key::Nested{[place](ConfigValues &c) { return Key::Nested::Place(place(c)); }};
+}
+
+// [Alarms]: the master switch, each rule's switch, severity, hold-off and
+// clear delay, the rules' limits and the alarm command. The keys' names are
+// made from the rules' identifiers ("device_silent.HoldOff") and kept for
+// the program's life.
+void appendAlarmKeys(QVector<ConfigKey> &keys)
+{
+    static QList<QByteArray> names;
+    const auto name = [](const QByteArray &text) {
+        names.append(text);
+        return names.last().constData();
+    };
+    const auto alarmNumber = [&keys](const char *key, auto place, double minimum, double maximum) {
+        keys.append(number("Alarms", key, nested(place), minimum, maximum));
+    };
+    const auto alarmText = [&keys](const char *key, auto place, const QStringList &choices) {
+        Key entry = text("Alarms", key, nullptr, false, Key::TextForm::Trimmed);
+        entry.field = nested(place);
+        entry.choices = choices;
+        keys.append(entry);
+    };
+    constexpr double kDay = 86400;
+    alarmNumber("Enabled", [](ConfigValues &c) { return &c.alarms.enabled; }, 0, 1);
+    for (int i = 0; i < kAlarmRuleCount; ++i) {
+        const QByteArray id = kAlarmRules[std::size_t(i)].id;
+        const auto rule = [i](ConfigValues &c) -> AlarmRuleSettings & { return c.alarms.rules[std::size_t(i)]; };
+        alarmNumber(name(id + ".Enabled"), [rule](ConfigValues &c) { return &rule(c).enabled; }, 0, 1);
+        alarmText(name(id + ".Severity"), [rule](ConfigValues &c) { return &rule(c).severity; },
+                  {QStringLiteral("warning"), QStringLiteral("alarm")});
+        alarmNumber(name(id + ".HoldOff"), [rule](ConfigValues &c) { return &rule(c).holdOff; }, 0, kDay);
+        alarmNumber(name(id + ".ClearDelay"), [rule](ConfigValues &c) { return &rule(c).clearDelay; }, 0, kDay);
+    }
+    alarmNumber("device_silent.Seconds", [](ConfigValues &c) { return &c.alarms.silentSeconds; }, 5, kDay);
+    for (int i = 0; i < 4; ++i) {
+        alarmNumber(name("freq_diff.Limit" + QByteArray::number(i + 1)),
+                    [i](ConfigValues &c) { return &c.alarms.freqDiffLimit[std::size_t(i)]; }, 0, 1e-6);
+    }
+    alarmNumber("temperature.Min", [](ConfigValues &c) { return &c.alarms.temperatureMin; }, -55, 125);
+    alarmNumber("temperature.Max", [](ConfigValues &c) { return &c.alarms.temperatureMax; }, -55, 125);
+    alarmNumber("pps_lost.ReadInterval", [](ConfigValues &c) { return &c.alarms.ppsReadInterval; }, 10, 3600);
+    alarmText("Command", [](ConfigValues &c) { return &c.alarms.command; }, {});
+    alarmNumber("CommandTimeout", [](ConfigValues &c) { return &c.alarms.commandTimeout; }, 1, 3600);
+}
+
 QVector<ConfigKey> buildKeys()
 {
     Key modulationValue = number("Settings", "fcode_modulate_value", &ConfigValues::fcode_modulate_value, -1e-8,
@@ -118,6 +168,7 @@ QVector<ConfigKey> buildKeys()
         text("Metrics", "Listen", &ConfigValues::metricsListen, false, Key::TextForm::Trimmed),
         number("Metrics", "ReadInterval", &ConfigValues::metricsReadInterval, 0, 86400),
     };
+    appendAlarmKeys(keys);
     return keys;
 }
 
@@ -190,6 +241,10 @@ QString ConfigKey::path() const
 
 bool ConfigKey::isNumber() const
 {
+    if (const auto *nested = std::get_if<Nested>(&field)) {
+        ConfigValues probe;
+        return !std::holds_alternative<QString *>(nested->in(probe));
+    }
     return std::holds_alternative<int ConfigValues::*>(field) || std::holds_alternative<double ConfigValues::*>(field);
 }
 
@@ -202,6 +257,9 @@ QVariant ConfigKey::valueIn(const ConfigValues &c) const
                 return c.channelNames.value(member.index);
             else if constexpr (std::is_same_v<F, GraphVisible>)
                 return c.graphVisible[member.index];
+            else if constexpr (std::is_same_v<F, Nested>)
+                return std::visit([](auto *place) { return QVariant(*place); },
+                                  member.in(const_cast<ConfigValues &>(c)));
             else
                 return c.*member;
         },
@@ -232,6 +290,8 @@ QString ConfigNote::text() const
         return tr("The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): "
                   "it will not be rewritten at exit.")
             .arg(key, detail);
+    case NotAChoice:
+        return tr("%1 = \"%2\" is none of %3; %4 is used.").arg(key, read, range, used);
     }
     return QString();
 }
@@ -273,9 +333,35 @@ private:
     {
         readText(key, stored, c.channelNames[name.index]);
     }
-    static void readText(const ConfigKey &key, const QVariant &stored, QString &value)
+    void readInto(const ConfigKey &key, const QVariant &stored, const ConfigKey::Nested &nested)
     {
-        value = shaped(stored.isValid() ? stored.toString() : value, key.textForm);
+        std::visit([&](auto *place) { readValue(key, stored, *place); }, nested.in(c));
+    }
+    // QSettings reads an unquoted text with commas as a list: the alarm
+    // command's arguments may hold commas ("--lang=ru,en"), so the list is
+    // put together again (a space after a comma is kept only in quotes).
+    void readValue(const ConfigKey &key, const QVariant &stored, QString &value)
+    {
+        if (stored.type() == QVariant::StringList)
+            readText(key, stored.toStringList().join(QLatin1Char(',')), value);
+        else
+            readText(key, stored, value);
+    }
+    void readValue(const ConfigKey &key, const QVariant &stored, int &value)
+    {
+        double number = value;
+        readNumber(key, stored, true, number);
+        value = int(number);
+    }
+    void readValue(const ConfigKey &key, const QVariant &stored, double &value) { readNumber(key, stored, false, value); }
+    void readText(const ConfigKey &key, const QVariant &stored, QString &value)
+    {
+        const QString read = shaped(stored.isValid() ? stored.toString() : value, key.textForm);
+        if (stored.isValid() && !key.choices.isEmpty() && !key.choices.contains(read, Qt::CaseInsensitive)) {
+            notes.append({ConfigNote::NotAChoice, key.path(), read, value, key.choices.join(QStringLiteral(", ")), {}});
+            return;
+        }
+        value = read;
     }
     void readInto(const ConfigKey &, const QVariant &stored, bool ConfigValues::*field)
     {

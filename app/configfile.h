@@ -10,11 +10,14 @@
 // fallback; each such correction is kept as a note for the message pane,
 // which does not exist yet when the file is read.
 
+#include "alarmsettings.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <variant>
 
 struct ConfigValues {
@@ -66,6 +69,8 @@ struct ConfigValues {
     // endpoint's reads of the 1PPS offset, the regulator and the voltage.
     QString metricsListen;
     int metricsReadInterval = 60;
+    // Alarms (read only): the rules, their limits and the alarm command.
+    AlarmSettings alarms;
 
     bool russian() const { return Language.compare(QLatin1String("RU"), Qt::CaseInsensitive) == 0; }
     bool mainWindowPositionSet() const { return Main_Window_x > 0 && Main_Window_y > 0; }
@@ -81,8 +86,14 @@ struct ConfigKey {
     struct GraphVisible {
         int index;
     };
+    // A value inside a member (one alarm rule's hold-off, say): where it is
+    // in a given ConfigValues.
+    struct Nested {
+        using Place = std::variant<QString *, int *, double *>;
+        std::function<Place(ConfigValues &)> in;
+    };
     using Field = std::variant<QString ConfigValues::*, bool ConfigValues::*, int ConfigValues::*,
-                               double ConfigValues::*, ChannelName, GraphVisible>;
+                               double ConfigValues::*, ChannelName, GraphVisible, Nested>;
     // How a flag is written: "1"/"0" or "true"/"false".
     enum class FlagText { Digit, Word };
     // What a number outside the range does: it is brought to the nearest
@@ -104,6 +115,9 @@ struct ConfigKey {
     OutOfRange outOfRange = OutOfRange::Clamp;
     FlagText flagText = FlagText::Word;
     TextForm textForm = TextForm::AsRead;
+    // A text that must be one of these words (any case); another text keeps
+    // the default. Empty: any text.
+    QStringList choices{};
     // Read only when this holds for the keys read before (null: always).
     bool (*readWhen)(const ConfigValues &) = nullptr;
 
@@ -122,12 +136,12 @@ struct ConfigNote {
     Q_DECLARE_TR_FUNCTIONS(ConfigNote)
 
 public:
-    enum Kind { OutOfRange, NotANumber, ModulationOff, DamagedKept, DamagedNotKept };
+    enum Kind { OutOfRange, NotANumber, ModulationOff, DamagedKept, DamagedNotKept, NotAChoice };
     Kind kind;
     QString key;     // "Group/Name"
     QString read;    // the text read
     QString used;    // the value used
-    QString range;   // "min .. max"
+    QString range;   // "min .. max", or the words allowed
     QString detail;  // the copy's path, or why no copy was made
 
     QString text() const;

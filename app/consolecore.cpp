@@ -1,5 +1,7 @@
 #include "consolecore.h"
 
+#include "alarmmonitor.h"
+#include "alarmnotifier.h"
 #include "alarmsource.h"
 #include "apppaths.h"
 #include "commands.h"
@@ -35,6 +37,7 @@ StationSettings ConsoleCore::stationSettings(const ConfigValues &config)
     settings.dataFolder = AppPaths::dataDir();
     settings.sampleCapacity = config.TemperatureDataSize;
     settings.samplePeriod = config.UpdatePeriod;
+    settings.alarms = config.alarms;
     return settings;
 }
 
@@ -51,8 +54,8 @@ ConsoleCore::ConsoleCore(const QString &configPath, QObject *parent)
     m_station = new Station(stationSettings(m_config), m_clock, this);
     m_station->setEnglish(!m_config.russian());
     m_alarms = new AlarmSource(this);
-    // The station's alarm monitor is followed here once the station has one:
-    // m_alarms->follow(m_station->alarms());
+    // The station's alarm monitor (none when the alarms are off).
+    m_alarms->follow(m_station->alarms());
     const QStringList configured = m_config.channelNames;
     m_channelNames = [configured] { return configured; };
 }
@@ -89,10 +92,11 @@ void ConsoleCore::startLink()
     m_station->startLink();
 }
 
-void ConsoleCore::startJobs()
+void ConsoleCore::startJobs(std::unique_ptr<AlarmNotifier> notifier)
 {
     m_station->startParameterLog();
     m_station->messages().log(tr("Program started."));
+    m_station->startAlarms(std::move(notifier));
     m_station->startDailyJobs();
     startMetrics();
 }

@@ -15,7 +15,9 @@
 #include <QObject>
 #include <QVector>
 #include <functional>
+#include <memory>
 
+class AlarmNotifier;
 class AlarmSource;
 class MetricsEndpoint;
 class QTranslator;
@@ -55,9 +57,10 @@ public:
 
     // Starts the device link's thread.
     void startLink();
-    // The parameter log, "Program started." in the message log, the daily
+    // The parameter log, "Program started." in the message log, the alarms
+    // (with the desktop's notifications when a notifier is given), the daily
     // jobs and the metrics endpoint.
-    void startJobs();
+    void startJobs(std::unique_ptr<AlarmNotifier> notifier = nullptr);
     // The folders in use, what could not be prepared and what the
     // configuration file held that could not be used as it was: for the
     // message pane and the message log.

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutdialog.h"
+#include "alarmfamily.h"
 #include "apppaths.h"
 #include "autoconnectform.h"
 #include "channelnames.h"
@@ -285,14 +286,16 @@ void MainWindow::createWindowFamilies()
     connect(m_help, &HelpFamily::messageLine, this, &MainWindow::on_debugInfo);
     connect(ui->actionStructure, &QAction::triggered, m_help, [this] { m_help->openGuide(!englishChecked()); });
 
-    m_families = {m_login, m_control, m_fll, m_graphs, m_history, m_testMaster, m_help};
+    m_alarms = new AlarmFamily(context, ui->menuBar, ui->menuRurodoving, ui->actionHistory);
+
+    m_families = {m_login, m_control, m_fll, m_graphs, m_history, m_testMaster, m_help, m_alarms};
     for (WindowFamily *family : qAsConst(m_families))
         connect(this, &MainWindow::translate, family, &WindowFamily::translate);
 }
 
 void MainWindow::startJobs()
 {
-    m_core->startJobs();
+    m_core->startJobs(m_alarms->desktopNotifier());
     retranslate();
 }
 

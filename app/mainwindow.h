@@ -19,6 +19,7 @@
 namespace Ui {
 class MainWindow;
 }
+class AlarmFamily;
 class AutoConnectForm;
 class aboutDialog;
 class ConnectDialog;
@@ -58,6 +59,7 @@ public:
     AutoConnectForm *autoConnectForm() const { return m_autoConnectForm; }
     aboutDialog *about() const { return m_about.get(); }
     StatusDisplay *statusDisplay() const { return m_status; }
+    AlarmFamily *alarms() const { return m_alarms; }
     const ConfigValues &config() const { return m_config; }
     bool englishChecked() const;
     bool developerMode() const;
@@ -164,6 +166,7 @@ private:
     TestMasterFamily *m_testMaster = nullptr;
     TestMasterBar *m_testMasterBar = nullptr;
     HelpFamily *m_help = nullptr;
+    AlarmFamily *m_alarms = nullptr;
     // Every family, in the order they are built, closed and stored.
     QList<WindowFamily *> m_families;
     QTranslator *m_qtTranslator = nullptr;  // the library's own texts (standard buttons, dialogs)

@@ -5,15 +5,18 @@
 # nothing else to do, offscreen. Targets: under 0.15 % of one core with the
 # graph window open, under 10 device-link wake-ups a second.
 #
-#   bench/console-cpu.sh [--graphs] [--port PATH] [BUILD_DIR] [SECONDS]
+#   bench/console-cpu.sh [--graphs] [--no-alarms] [--port PATH] [BUILD_DIR] [SECONDS]
 #     --graphs  the graph window is open (its 5 s samples plotted)
+#     --no-alarms  the alarms off ([Alarms] Enabled=0), to compare with them on
 #     --port    a port with a device on it instead of the paced simulator
 set -euo pipefail
 graphs=
+alarms=1
 port=
 while [ $# -gt 0 ]; do
   case $1 in
     --graphs) graphs=--graphs; shift ;;
+    --no-alarms) alarms=0; shift ;;
     --port) port=$2; shift 2 ;;
     *) break ;;
   esac
@@ -37,6 +40,8 @@ cat > "$work/config/zodozTarvo.ini" <<INI
 [Settings]
 COM=$port
 AnalyseAtStart=0
+[Alarms]
+Enabled=$alarms
 INI
 QT_QPA_PLATFORM=offscreen "$work/bin/bench_console" $graphs > "$work/console.out" 2>&1 &
 console=$!

@@ -41,6 +41,284 @@
     </message>
 </context>
 <context>
+    <name>AlarmCommand</name>
+    <message>
+        <source>Too many alarm commands wait to run: %1 is not run for this alarm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm command %1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm command %1 did not end within %2 s and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm command %1 ended abnormally: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm command %1 ended with exit status %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFamily</name>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmIndicator</name>
+    <message>
+        <source>Unacknowledged alarms; click to open the alarm panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmJournal</name>
+    <message>
+        <source>Cannot write the alarm journal %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the alarm state file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm state file %1 is larger than %2 bytes and was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the alarm state file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm state file %1 is damaged (%2); the alarms active before the start are not listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active alarms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active alarms: %1, not acknowledged: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>Master channel changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronisation lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency difference of channel %1 beyond its limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device temperature outside its band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External 1PPS lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journal download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message log not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter log not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data files not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the master channel changed to channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the master channel changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device lost its synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1 lost its signal or reports an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device does not answer (no status record for %1 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frequency difference of channel %1 is %2, beyond its limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device temperature is %1 °C, outside its band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the external 1PPS is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>journal records missing from the download: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the message log cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the parameter log cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data files cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not acknowledged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning raised: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm raised: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning cleared: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm cleared: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning acknowledged: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm acknowledged: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still active since %1, from before the start: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoConnectForm</name>
     <message>
         <source>Auto connecting ...</source>
@@ -101,6 +379,10 @@
     </message>
     <message>
         <source>The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): it will not be rewritten at exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is none of %3; %4 is used.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -305,6 +587,13 @@ the computer time</source>
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>No desktop notification service answers (%1): alarms are shown in the console only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceNames</name>
     <message>
         <source>Korvel-Tarvo</source>
@@ -455,6 +744,10 @@ the computer time</source>
     </message>
     <message>
         <source>%-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the data file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

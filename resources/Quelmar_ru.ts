@@ -41,6 +41,284 @@
     </message>
 </context>
 <context>
+    <name>AlarmCommand</name>
+    <message>
+        <source>Too many alarm commands wait to run: %1 is not run for this alarm.</source>
+        <translation>Слишком много команд тревоги ждут запуска: %1 не запускается для этой тревоги.</translation>
+    </message>
+    <message>
+        <source>The alarm command %1 could not be started: %2</source>
+        <translation>Команду тревоги %1 не удалось запустить: %2</translation>
+    </message>
+    <message>
+        <source>The alarm command %1 did not end within %2 s and was stopped.</source>
+        <translation>Команда тревоги %1 не завершилась за %2 с и была остановлена.</translation>
+    </message>
+    <message>
+        <source>The alarm command %1 ended abnormally: %2</source>
+        <translation>Команда тревоги %1 завершилась аварийно: %2</translation>
+    </message>
+    <message>
+        <source>The alarm command %1 ended with exit status %2: %3</source>
+        <translation>Команда тревоги %1 завершилась с кодом %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFamily</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Тревоги</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmIndicator</name>
+    <message>
+        <source>Unacknowledged alarms; click to open the alarm panel</source>
+        <translation>Неподтверждённые тревоги; щелчок открывает панель тревог</translation>
+    </message>
+    <message>
+        <source>Alarms: %1</source>
+        <translation>Тревоги: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmJournal</name>
+    <message>
+        <source>Cannot write the alarm journal %1: %2</source>
+        <translation>Не удаётся записать журнал тревог %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the alarm state file %1: %2</source>
+        <translation>Не удаётся записать файл состояния тревог %1: %2</translation>
+    </message>
+    <message>
+        <source>The alarm state file %1 is larger than %2 bytes and was not read.</source>
+        <translation>Файл состояния тревог %1 больше %2 байт и не был прочитан.</translation>
+    </message>
+    <message>
+        <source>Cannot read the alarm state file %1: %2</source>
+        <translation>Не удаётся прочитать файл состояния тревог %1: %2</translation>
+    </message>
+    <message>
+        <source>The alarm state file %1 is damaged (%2); the alarms active before the start are not listed.</source>
+        <translation>Файл состояния тревог %1 повреждён (%2); тревоги, активные до запуска, не показаны.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPanel</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Тревоги</translation>
+    </message>
+    <message>
+        <source>Raised</source>
+        <translation>Возникла</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Acknowledge all</source>
+        <translation>Подтвердить все</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No active alarms.</source>
+        <translation>Активных тревог нет.</translation>
+    </message>
+    <message>
+        <source>Active alarms: %1, not acknowledged: %2.</source>
+        <translation>Активных тревог: %1, не подтверждено: %2.</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Подтвердить</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>Master channel changed</source>
+        <translation>Сменился ведущий канал</translation>
+    </message>
+    <message>
+        <source>Synchronisation lost</source>
+        <translation>Синхронизация потеряна</translation>
+    </message>
+    <message>
+        <source>Channel %1 lost</source>
+        <translation>Канал %1 потерян</translation>
+    </message>
+    <message>
+        <source>Device not answering</source>
+        <translation>Прибор не отвечает</translation>
+    </message>
+    <message>
+        <source>Frequency difference of channel %1 beyond its limit</source>
+        <translation>Разность частот канала %1 за пределом</translation>
+    </message>
+    <message>
+        <source>Device temperature outside its band</source>
+        <translation>Температура прибора вне допустимых пределов</translation>
+    </message>
+    <message>
+        <source>External 1PPS lost</source>
+        <translation>Внешний 1PPS потерян</translation>
+    </message>
+    <message>
+        <source>Journal download failed</source>
+        <translation>Загрузка журнала не удалась</translation>
+    </message>
+    <message>
+        <source>Message log not written</source>
+        <translation>Журнал сообщений не записывается</translation>
+    </message>
+    <message>
+        <source>Parameter log not written</source>
+        <translation>Журнал параметров не записывается</translation>
+    </message>
+    <message>
+        <source>Data files not written</source>
+        <translation>Файлы данных не записываются</translation>
+    </message>
+    <message>
+        <source>the master channel changed to channel %1</source>
+        <translation>ведущим стал канал %1</translation>
+    </message>
+    <message>
+        <source>the master channel changed</source>
+        <translation>сменился ведущий канал</translation>
+    </message>
+    <message>
+        <source>the device lost its synchronisation</source>
+        <translation>прибор потерял синхронизацию</translation>
+    </message>
+    <message>
+        <source>channel %1 lost its signal or reports an error</source>
+        <translation>канал %1 потерял сигнал или сообщает об ошибке</translation>
+    </message>
+    <message>
+        <source>the device does not answer (no status record for %1 s)</source>
+        <translation>прибор не отвечает (нет записи состояния %1 с)</translation>
+    </message>
+    <message>
+        <source>the device does not answer</source>
+        <translation>прибор не отвечает</translation>
+    </message>
+    <message>
+        <source>the frequency difference of channel %1 is %2, beyond its limit</source>
+        <translation>разность частот канала %1 равна %2, за пределом</translation>
+    </message>
+    <message>
+        <source>the device temperature is %1 °C, outside its band</source>
+        <translation>температура прибора %1 °C, вне допустимых пределов</translation>
+    </message>
+    <message>
+        <source>the external 1PPS is lost</source>
+        <translation>внешний 1PPS потерян</translation>
+    </message>
+    <message>
+        <source>journal records missing from the download: %1</source>
+        <translation>записей журнала не хватает в загрузке: %1</translation>
+    </message>
+    <message>
+        <source>the journal download failed</source>
+        <translation>загрузка журнала не удалась</translation>
+    </message>
+    <message>
+        <source>the message log cannot be written</source>
+        <translation>журнал сообщений не удаётся записать</translation>
+    </message>
+    <message>
+        <source>the parameter log cannot be written</source>
+        <translation>журнал параметров не удаётся записать</translation>
+    </message>
+    <message>
+        <source>the data files cannot be written</source>
+        <translation>файлы данных не удаётся записать</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>канал %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>не хватает %1</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>Подтверждена</translation>
+    </message>
+    <message>
+        <source>Not acknowledged</source>
+        <translation>Не подтверждена</translation>
+    </message>
+    <message>
+        <source>Warning raised: %1.</source>
+        <translation>Предупреждение: %1.</translation>
+    </message>
+    <message>
+        <source>Alarm raised: %1.</source>
+        <translation>Тревога: %1.</translation>
+    </message>
+    <message>
+        <source>Warning cleared: %1.</source>
+        <translation>Предупреждение снято: %1.</translation>
+    </message>
+    <message>
+        <source>Alarm cleared: %1.</source>
+        <translation>Тревога снята: %1.</translation>
+    </message>
+    <message>
+        <source>Warning acknowledged: %1.</source>
+        <translation>Предупреждение подтверждено: %1.</translation>
+    </message>
+    <message>
+        <source>Alarm acknowledged: %1.</source>
+        <translation>Тревога подтверждена: %1.</translation>
+    </message>
+    <message>
+        <source>Still active since %1, from before the start: %2.</source>
+        <translation>Активна с %1, ещё до запуска: %2.</translation>
+    </message>
+</context>
+<context>
     <name>AutoConnectForm</name>
     <message>
         <source>Auto connecting ...</source>
@@ -102,6 +380,10 @@
     <message>
         <source>The configuration file %1 has lines that cannot be read, and no copy of it could be made (%2): it will not be rewritten at exit.</source>
         <translation>В файле конфигурации %1 есть нечитаемые строки, а копию сделать не удалось (%2): при выходе файл не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is none of %3; %4 is used.</source>
+        <translation>%1 = &quot;%2&quot; не входит в %3; используется %4.</translation>
     </message>
 </context>
 <context>
@@ -306,6 +588,13 @@ the computer time</source>
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>No desktop notification service answers (%1): alarms are shown in the console only.</source>
+        <translation>Служба уведомлений рабочего стола не отвечает (%1): тревоги показываются только в консоли.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceNames</name>
     <message>
         <source>Korvel-Tarvo</source>
@@ -457,6 +746,10 @@ the computer time</source>
     <message>
         <source>%-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s</source>
         <translation>%-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s %-19s</translation>
+    </message>
+    <message>
+        <source>Cannot write the data file %1: %2</source>
+        <translation>Не удаётся записать файл данных %1: %2</translation>
     </message>
 </context>
 <context>

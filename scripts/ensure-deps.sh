@@ -10,6 +10,8 @@ packages=(
   qtbase5-dev libqt5serialport5-dev
   qttools5-dev qttools5-dev-tools qhelpgenerator-qt5 qttranslations5-l10n
   libqcustomplot-dev
+  # the alarms' desktop notifications: a session bus for the tests (QtDBus is in qtbase5-dev)
+  dbus-daemon dbus-bin
   # password digests of the login's accounts (Argon2id), found through pkg-config
   libsodium-dev pkg-config
   # chi-squared quantiles of the stability's confidence intervals (Boost.Math)

@@ -139,6 +139,7 @@ void DeviceState::takeDetect(const DETECT &record)
         updateLatches(i, (record.detect[i] & 0xFF00) != 0);
     }
     emit statusChanged();
+    emit recordTaken(Record::Detect);
 }
 
 void DeviceState::takeCmdState(const ADJ_CMD_STATE &record)
@@ -222,6 +223,7 @@ void DeviceState::takeCmdState(const ADJ_CMD_STATE &record)
     m_aveEnabled = (record.modeFlags & (1 << 8)) != 0;
     emit statusChanged();
     emit cmdStateTaken();
+    emit recordTaken(Record::CmdState);
 }
 
 void DeviceState::takeAdjState(const ADJ_STATE &record)
@@ -234,6 +236,7 @@ void DeviceState::takeAdjState(const ADJ_STATE &record)
         c.valuesShown = true;
     emit statusChanged();
     emit outputChanged(record.Offset, record.Trend);
+    emit recordTaken(Record::AdjState);
 }
 
 void DeviceState::takeVarStruct(const VAR_STRUCT &record)
@@ -243,6 +246,7 @@ void DeviceState::takeVarStruct(const VAR_STRUCT &record)
     for (ChannelState &c : m_channels)
         c.adevShown = true;
     emit statusChanged();
+    emit recordTaken(Record::VarStruct);
 }
 
 void DeviceState::takePps(const PpsReading &reading)
@@ -289,6 +293,7 @@ void DeviceState::takeAvePermission(bool permitted)
 void DeviceState::takeTemperature(double celsius)
 {
     m_temperature = celsius;
+    emit temperatureChanged(celsius);
 }
 
 void DeviceState::takeDeviceInfo(const DeviceInfo &info)
@@ -356,10 +361,16 @@ void DeviceState::takeConnectionStopped()
 
 void DeviceState::takeLinkState(bool up)
 {
+    setLinkUp(up);
+}
+
+void DeviceState::setLinkUp(bool up)
+{
     if (m_linkUp == up)
         return;
     m_linkUp = up;
     emit statusChanged();
+    emit linkChanged(up);
 }
 
 void DeviceState::clearChannels()
@@ -385,6 +396,7 @@ void DeviceState::takeDisconnected()
 
 void DeviceState::forgetDevice(Overall overall)
 {
+    const bool wasUp = m_linkUp;
     m_linkUp = false;
     clearChannels();
     m_outputShown = false;
@@ -392,4 +404,6 @@ void DeviceState::forgetDevice(Overall overall)
     m_shownMode = 0;
     setOverall(overall);
     emit statusChanged();
+    if (wasUp)
+        emit linkChanged(false);
 }

@@ -70,6 +70,8 @@ public:
     // connected (and answering as far as known), connected but its status
     // reads unanswered, stopped by the operator.
     enum class Connection { None, Searching, Up, NotAnswering, Stopped };
+    // The four status records.
+    enum class Record { Detect, CmdState, AdjState, VarStruct };
 
     explicit DeviceState(QObject *parent = nullptr);
 
@@ -178,6 +180,12 @@ signals:
     void staleChanged(bool stale);
     // connection() or the search's progress changed.
     void connectionChanged();
+    // A status record arrived (the device answers), after the change it made.
+    void recordTaken(DeviceState::Record record);
+    // The link came up or went down (lost, or paused by the operator).
+    void linkChanged(bool up);
+    // A temperature reading arrived.
+    void temperatureChanged(double celsius);
 
 private:
     void setOverall(Overall overall, int seconds = 0);
@@ -186,6 +194,7 @@ private:
     void updateLatches(int channel, bool error);
     void setConnection(Connection connection);
     void forgetDevice(Overall overall);
+    void setLinkUp(bool up);
 
     std::array<ChannelState, 4> m_channels{};
     Overall m_overall = Overall::NoConnection;

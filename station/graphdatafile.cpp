@@ -1,5 +1,6 @@
 #include "graphdatafile.h"
 #include "fixedwidth.h"
+#include "logfailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,12 +16,14 @@ QByteArray number(double value)
     return QString::number(value, 'g', 6).toUtf8();
 }
 
-bool appendBytes(const QString &path, const QByteArray &bytes)
+bool appendBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    return file.write(bytes) == bytes.size();
+    if (file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    if (error)
+        *error = GraphDataFile::tr("Cannot write the data file %1: %2").arg(LogFailure::shownPath(file), file.errorString());
+    return false;
 }
 
 // The sample's time on the local clock: the one time-zone lookup of a sample.
@@ -39,7 +42,7 @@ QString GraphDataFile::pathFor(const QDate &localDate) const
         + QStringLiteral(".txt");
 }
 
-bool GraphDataFile::append(const Sample &sample) const
+bool GraphDataFile::append(const Sample &sample, QString *error) const
 {
     const QDateTime local = localTimeOf(sample);
     const QString path = pathFor(local.date());
@@ -47,10 +50,10 @@ bool GraphDataFile::append(const Sample &sample) const
         // The folder may have gone with the file; without it no sample of the
         // day could be kept.
         QDir().mkpath(m_folder);
-        if (!appendBytes(path, headerLine()))
+        if (!appendBytes(path, headerLine(), error))
             return false;
     }
-    return appendBytes(path, lineAt(sample, local));
+    return appendBytes(path, lineAt(sample, local), error);
 }
 
 QByteArray GraphDataFile::headerLine()

@@ -26,8 +26,9 @@ public:
     QString pathFor(const QDate &localDate) const;
 
     // Appends the sample to the file of its local date. A file that cannot be
-    // opened is skipped for this sample; returns false then.
-    bool append(const Sample &sample) const;
+    // written is skipped for this sample; returns false then, with the path
+    // and the system's reason in `error` when given.
+    bool append(const Sample &sample, QString *error = nullptr) const;
 
     // The header line: the column titles laid out by the (translatable)
     // header format, with its CR LF.

@@ -22,6 +22,7 @@ public:
     void append(const QString &text);
     QString currentFileName() const;
     void setFailureReport(LogFailure::Report report) { m_failure.setReport(std::move(report)); }
+    void setFailureWatch(LogFailure::Watch watch) { m_failure.setWatch(std::move(watch)); }
 
 private:
     QString m_folder;

@@ -52,6 +52,7 @@ public:
     // failures is reported with the path and the system's reason.
     void write(const QByteArray &header, const ParameterSnapshot &snapshot);
     void setFailureReport(LogFailure::Report report) { m_failure.setReport(std::move(report)); }
+    void setFailureWatch(LogFailure::Watch watch) { m_failure.setWatch(std::move(watch)); }
 
 private:
     // The last header line of `path` (an existing file), empty when none.

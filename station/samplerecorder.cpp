@@ -92,6 +92,10 @@ void SampleRecorder::record(qint64 secondsSinceEpoch, double temperature, const 
     }
     m_lastSample = secondsSinceEpoch;
     m_history.append(sample);
-    m_dataFile.append(sample);
+    QString error;
+    if (m_dataFile.append(sample, &error))
+        m_failure.succeeded();
+    else
+        m_failure.failed(error);
     emit sampleAdded();
 }

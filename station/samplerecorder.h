@@ -16,6 +16,7 @@
 
 #include "devicecommands.h"
 #include "graphdatafile.h"
+#include "logfailure.h"
 #include "samplehistory.h"
 #include "samplerequests.h"
 
@@ -53,6 +54,11 @@ public:
     // Starts asking for samples, one each period.
     void start();
 
+    // A data file that cannot be written: the first failure of a run is said
+    // (`report`), and `watch` hears every change between writing and failing.
+    void setFailureReport(LogFailure::Report report) { m_failure.setReport(std::move(report)); }
+    void setFailureWatch(LogFailure::Watch watch) { m_failure.setWatch(std::move(watch)); }
+
     // Puts one sample into the buffers only: no data file, no sampleAdded
     // (pictures and tests fill the buffers with it, then plot once).
     void appendToBuffers(const Sample &sample);
@@ -85,6 +91,7 @@ private:
     SampleRequests m_requests;
     SampleHistory m_history;
     GraphDataFile m_dataFile;
+    LogFailure m_failure;
     QTimer *m_timer;
     int m_period = MinPeriod;
     // The time the request in force was made for; whether its reply is

@@ -1,5 +1,9 @@
 #include "station.h"
 
+#include "alarmjournal.h"
+#include "alarmmonitor.h"
+#include "alarmnotifier.h"
+#include "alarmoutputs.h"
 #include "channelnames.h"
 #include "clock.h"
 #include "dailyjob.h"
@@ -17,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -69,6 +74,7 @@ Station::Station(const StationSettings &settings, const Clock &clock, QObject *p
     m_samples = new SampleRecorder(clock, settings.dataFolder, commands(), this);
     m_samples->setCapacity(settings.sampleCapacity);
     m_samples->setPeriod(settings.samplePeriod);
+    m_samples->setFailureReport([this](const QString &line) { m_router->say(line, QStringLiteral("red")); });
     connect(m_link, &DeviceLink::graphSample, m_samples, &SampleRecorder::takeReply);
 
     m_channelNames = new ChannelNames(this);
@@ -77,6 +83,56 @@ Station::Station(const StationSettings &settings, const Clock &clock, QObject *p
     // open.
     m_pps = new PpsPoller(commands(), this);
     connect(m_link, &DeviceLink::linkStateChanged, m_pps, &PpsPoller::takeLinkState);
+
+    if (settings.alarms.enabled)
+        createAlarms();
+}
+
+// The alarm rules over the device state, and what else they follow: the
+// journal downloads, the console's own files and its own commands.
+void Station::createAlarms()
+{
+    m_alarms = new AlarmMonitor(m_settings.alarms, *m_state, m_clock, this);
+    AlarmConditions &conditions = m_alarms->conditions();
+    conditions.setPollInterval(m_settings.pollInterval);
+    DeviceLink *link = m_link;
+    conditions.setSearching([link] { return link->isSearching(); });
+
+    auto missing = std::make_shared<int>(0);
+    connect(m_link, &DeviceLink::journalAnnounced, m_alarms, [missing] { *missing = 0; });
+    connect(m_link, &DeviceLink::journalMissing, m_alarms, [missing](int count) { *missing = count; });
+    connect(m_link, &DeviceLink::journalSaved, m_alarms, [this, missing] { m_alarms->takeJournalFinished(false, *missing); });
+    connect(m_link, &DeviceLink::journalFailed, m_alarms, [this] { m_alarms->takeJournalFinished(true, 0); });
+    connect(m_link, &DeviceLink::masterResult, m_alarms, &AlarmMonitor::takeOwnMasterChange);
+    connect(m_link, &DeviceLink::outcome, m_alarms, [this](const LinkOutcome &outcome) {
+        if (outcome.kind == LinkOutcome::SyncRequestApplied && !outcome.flag)
+            m_alarms->takeOwnSyncOff();
+    });
+    m_messageLog->setFailureWatch(
+        [this](bool failing) { m_alarms->takeFileFailing(AlarmRule::MessageLogWrite, failing); });
+    m_samples->setFailureWatch([this](bool failing) { m_alarms->takeFileFailing(AlarmRule::DataFileWrite, failing); });
+}
+
+void Station::startAlarms(std::unique_ptr<AlarmNotifier> notifier)
+{
+    if (!m_alarms || m_alarmOutputs)
+        return;
+    auto journal = std::make_unique<AlarmJournal>(QDir(m_settings.logFolder).absoluteFilePath(QStringLiteral("Alarms")),
+                                                  m_clock);
+    m_alarmOutputs = new AlarmOutputs(*m_alarms, *m_router, std::move(journal), std::move(notifier), this);
+    m_alarmOutputs->restore();
+    m_alarms->start();
+
+    // The external 1PPS is known only from a reading: one now and then while
+    // its rule is on (never queued while the link is down).
+    if (m_settings.alarms.rule(AlarmRule::PpsLost).enabled) {
+        m_ppsTimer = new QTimer(this);
+        connect(m_ppsTimer, &QTimer::timeout, this, [this] {
+            if (commands().isLinkUp())
+                m_link->submitOnce(DeviceRequest::plain(COMMAND_GET_1PPS_OFFSET));
+        });
+        m_ppsTimer->start(m_settings.alarms.ppsReadInterval * 1000);
+    }
 }
 
 Station::~Station()
@@ -107,6 +163,9 @@ void Station::startParameterLog()
 {
     m_parameterLog = std::make_unique<ParameterLog>(m_journalFolder, m_clock);
     m_parameterLog->setFailureReport([this](const QString &line) { m_router->say(line, QStringLiteral("red")); });
+    if (m_alarms)
+        m_parameterLog->setFailureWatch(
+            [this](bool failing) { m_alarms->takeFileFailing(AlarmRule::ParameterLogWrite, failing); });
     writeParameters();
     m_parameterTimer = new QTimer(this);
     connect(m_parameterTimer, &QTimer::timeout, this, &Station::writeParameters);
@@ -140,7 +199,11 @@ void Station::writeParameters()
 
 void Station::runDailyDownload()
 {
-    if (!m_journalFolder.isEmpty() && QDir(m_journalFolder).exists())
+    const bool folderThere = !m_journalFolder.isEmpty() && QDir(m_journalFolder).exists();
+    // A download that cannot start (no folder, no link) is a failed one.
+    if (m_alarms && (!folderThere || !commands().isLinkUp()))
+        m_alarms->takeJournalFinished(true, 0);
+    if (folderThere)
         m_link->submit(DeviceRequest::with(COMMAND_GET_HISTORY, request::Folder{m_journalFolder}));
     m_link->submit(COMMAND_GET_DATETIME);
 }

@@ -6,12 +6,16 @@
 // holds no widget: windows are views over it, and a console without windows
 // runs it alone.
 
+#include "alarmnotifier.h"
+#include "alarmsettings.h"
 #include "devicecommands.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
+class AlarmMonitor;
+class AlarmOutputs;
 class ChannelNames;
 class Clock;
 class DailyJob;
@@ -39,6 +43,7 @@ struct StationSettings {
     QString dataFolder;            // the live samples' daily data files
     int sampleCapacity = 1000;     // samples kept for the plots
     int samplePeriod = 5;          // seconds between sample requests
+    AlarmSettings alarms;          // the alarm rules ([Alarms]); none when off
 };
 
 class Station : public QObject
@@ -63,6 +68,9 @@ public:
     // The names the operator gave the channels.
     ChannelNames &channelNames() const { return *m_channelNames; }
     QThread *linkThread() const { return m_thread; }
+    // The alarms: built with the station unless the settings turn them off
+    // (nullptr then); they follow the device once startAlarms() ran.
+    AlarmMonitor *alarms() const { return m_alarms; }
 
     // The folder journals are downloaded into (and the parameter log's
     // Parameters folder sits in): the log folder until the operator chooses
@@ -79,6 +87,10 @@ public:
     void startParameterLog();
     // The daily job (run once now) and the modulation.
     void startDailyJobs();
+    // The alarms: those active before the start listed again, then the rules
+    // followed; raises and clears go to `notifier` too when there is one.
+    // Once the message pane listens.
+    void startAlarms(std::unique_ptr<AlarmNotifier> notifier = nullptr);
     // Asks the link to stop (returns at once); the destructor waits for it.
     void requestStop();
     void waitStopped();
@@ -90,6 +102,8 @@ public slots:
     void runDailyDownload();
 
 private:
+    void createAlarms();
+
     const Clock &m_clock;
     StationSettings m_settings;
     QThread *m_thread = nullptr;
@@ -105,6 +119,9 @@ private:
     SampleRecorder *m_samples = nullptr;
     ChannelNames *m_channelNames = nullptr;
     PpsPoller *m_pps = nullptr;
+    AlarmMonitor *m_alarms = nullptr;
+    AlarmOutputs *m_alarmOutputs = nullptr;
+    QTimer *m_ppsTimer = nullptr;
     QString m_journalFolder;
     bool m_english = true;
 };

@@ -1,6 +1,9 @@
 #include "shotlist.h"
 
 #include "aboutdialog.h"
+#include "alarmfamily.h"
+#include "alarmmonitor.h"
+#include "alarmpanel.h"
 #include "autoconnectform.h"
 #include "logindialog.h"
 #include "cloginlockout.h"
@@ -11,6 +14,7 @@
 #include "mainwindow.h"
 #include "paramdialog.h"
 #include "serialnumber.h"
+#include "station.h"
 #include "controlwindow.h"
 #include "testmaster.h"
 
@@ -140,6 +144,20 @@ QWidget *helpOnMainWindowPage(Console &console)
     return help;
 }
 
+// The alarm panel with two alarms as the station reports them: a parameter
+// log that cannot be written (acknowledged, so listed and marked) and a
+// journal download that missed records.
+QWidget *alarmPanel(Console &console)
+{
+    AlarmMonitor *monitor = console.mainWindow()->station()->alarms();
+    monitor->takeFileFailing(AlarmRule::ParameterLogWrite, true);
+    monitor->acknowledge(QStringLiteral("parameter_log_write"), 0);
+    monitor->takeJournalFinished(false, 12);
+    AlarmPanel *panel = console.mainWindow()->alarms()->panel();
+    panel->myShow();
+    return panel;
+}
+
 QWidget *login(Console &)
 {
     static LoginDialog *dialog = nullptr;
@@ -184,6 +202,7 @@ const std::vector<Shot> &shotList()
              return c.mainWindow()->about();
          }},
         {QStringLiteral("login"), 300, login},
+        {QStringLiteral("alarms"), 500, alarmPanel},
         {QStringLiteral("fll-state"), 2000,
          [](Console &c) -> QWidget * {
              c.action("actionParam")->trigger();

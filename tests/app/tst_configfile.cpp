@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QProcess>
 #include <QtTest>
 #include <cmath>
 
@@ -177,6 +178,50 @@ private slots:
         const QString read = QString::fromLatin1(ini.mid(ini.indexOf('=') + 1)).trimmed();
         QVERIFY2(line.startsWith(key + " = " + read + " is outside "), qPrintable(line));
         QVERIFY2(line.endsWith("; " + QString::number(used) + " is used."), qPrintable(line));
+    }
+
+    // The alarm keys: a rule's hold-off beyond a day is brought to a day, a
+    // severity that is no known word keeps the default and is said, and the
+    // alarm command's words come out as written, commas and quoted spaces
+    // included.
+    void alarmKeys_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("syncHoldOff");
+        QTest::addColumn<QString>("syncSeverity");
+        QTest::addColumn<QStringList>("commandWords");
+        QTest::addColumn<QString>("note");  // the start of the one note, empty for none
+        QTest::newRow("defaults") << QByteArray("[Alarms]\n") << 10 << "alarm" << QStringList() << QString();
+        QTest::newRow("hold-off beyond a day, warning")
+            << QByteArray("[Alarms]\nsync_lost.HoldOff=100000\nsync_lost.Severity=Warning\n") << 86400 << "Warning"
+            << QStringList() << "Alarms/sync_lost.HoldOff = 100000 is outside 0 .. 86400";
+        QTest::newRow("unknown severity")
+            << QByteArray("[Alarms]\nsync_lost.Severity=urgent\n") << 10 << "alarm" << QStringList()
+            << "Alarms/sync_lost.Severity = \"urgent\" is none of warning, alarm; alarm is used.";
+        QTest::newRow("plain command") << QByteArray("[Alarms]\nCommand=/usr/local/bin/lab-alarm --to desk\n") << 10
+                                       << "alarm" << QStringList{"/usr/local/bin/lab-alarm", "--to", "desk"} << QString();
+        QTest::newRow("command with commas") << QByteArray("[Alarms]\nCommand=/usr/bin/notify --lang=ru,en,de\n") << 10
+                                             << "alarm" << QStringList{"/usr/bin/notify", "--lang=ru,en,de"} << QString();
+        QTest::newRow("quoted command")
+            << QByteArray("[Alarms]\nCommand=\"\\\"/opt/lab tools/mail\\\" --to \\\"desk, night\\\"\"\n") << 10
+            << "alarm" << QStringList{"/opt/lab tools/mail", "--to", "desk, night"} << QString();
+    }
+
+    void alarmKeys()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, note);
+        ConfigFile file(writeIni(ini));
+        const ConfigValues c = file.read();
+        QTEST(c.alarms.rule(AlarmRule::SyncLost).holdOff, "syncHoldOff");
+        QTEST(c.alarms.rule(AlarmRule::SyncLost).severity, "syncSeverity");
+        QTEST(QProcess::splitCommand(c.alarms.command), "commandWords");
+        if (note.isEmpty()) {
+            QVERIFY(file.notes().isEmpty());
+        } else {
+            QCOMPARE(file.notes().size(), 1);
+            QVERIFY2(file.notes().first().text().startsWith(note), qPrintable(file.notes().first().text()));
+        }
     }
 
     // A text that is not a number takes the key's fallback, and says so.

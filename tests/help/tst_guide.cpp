@@ -54,6 +54,7 @@ const QMap<QString, QString> kPageOf = {
     {"aboutDialog", "about.html"},
     {"LoginDialog", "developer-mode.html"},
     {"HelpForm", "help-window.html"},
+    {"AlarmPanel", "alarms.html"},
 };
 // Parts of windows with a page of their own: the history window's stability
 // tab, the message pane, the menus.
