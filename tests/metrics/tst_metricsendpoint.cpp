@@ -2,6 +2,8 @@
 // hold the simulator's state (read with Prometheus's parser), other paths and
 // methods are refused, and the listening addresses it accepts.
 
+#include "alarmmonitor.h"
+#include "alarmsource.h"
 #include "clock.h"
 #include "commands.h"
 #include "devicelink.h"
@@ -19,6 +21,7 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,7 +81,12 @@ private slots:
         settings.logFolder = root.filePath("log");
         settings.dataFolder = root.filePath("data");
         Station station(settings, clock);
-        MetricsEndpoint endpoint(station, clock, nullptr);
+        // The station's own alarm monitor (the alarms are on by default).
+        QVERIFY(station.alarms());
+        AlarmSource alarms;
+        alarms.follow(station.alarms());
+        station.startAlarms(nullptr);
+        MetricsEndpoint endpoint(station, clock, &alarms);
         endpoint.setChannelNames([] { return QStringList{"Maser", "Caesium", "GNSS", "Spare"}; });
         QString error;
         QVERIFY2(endpoint.start("127.0.0.1:0", 1, &error), qPrintable(error));
@@ -152,6 +160,18 @@ private slots:
         QVERIFY(near(value("quelmar_fll_frequency_difference_limit_ratio"), device.value("rfdegLimit").toDouble()));
         QVERIFY(std::fabs(value("quelmar_fll_supply_voltage_volts") - device.value("voltage").toDouble()) <= 0.0201);
         QVERIFY(value("quelmar_process_resident_memory_bytes") > 1e6);
+        // Every rule of the station's monitor, with as many active alarms as
+        // the monitor holds.
+        QCOMPARE(value("quelmar_alarm_monitor_present"), 1.0);
+        const QStringList rules = station.alarms()->ruleIds();
+        QVERIFY(!rules.isEmpty());
+        for (const QString &rule : rules) {
+            const auto active = station.alarms()->active();
+            const auto raised = std::count_if(active.cbegin(), active.cend(),
+                                              [&rule](const ActiveAlarm &alarm) { return alarm.rule == rule; });
+            QVERIFY2(sampleValue(samples, "quelmar_alarms_active", {{"rule", rule}}).has_value(), qPrintable(rule));
+            QCOMPARE(value("quelmar_alarms_active", {{"rule", rule}}), double(raised));
+        }
 
         // The status document holds the same.
         const Answer status = fetch("GET", port, "/status");

@@ -92,6 +92,9 @@ private slots:
         const double expected = sim.dumpState().value("rfd").toArray().at(0).toDouble();
         QCOMPARE(*query(port, difference), expected);
         QCOMPARE(query(port, "quelmar_link_up"), std::optional<double>(1));
+        // The service runs its alarm rules, and they reach the scrape.
+        QCOMPARE(query(port, "quelmar_alarm_monitor_present"), std::optional<double>(1));
+        QCOMPARE(query(port, "quelmar_alarms_active{rule=\"device_silent\"}"), std::optional<double>(0));
         QCOMPARE(query(port, "up{job=\"quelmar\"}"), std::optional<double>(1));
 
         server.terminate();
