@@ -25,15 +25,15 @@ Line classify(const QByteArray &raw)
     return {Line::Key, (equals < 0 ? text : text.left(equals)).trimmed()};
 }
 
-QList<QByteArray> linesOf(const QByteArray &text)
+// The lines as the settings reader sees them: LF, CR LF and a lone CR each
+// end a line.
+QList<QByteArray> linesOf(QByteArray text)
 {
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
     QList<QByteArray> lines = text.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the final newline
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
     return lines;
 }
 

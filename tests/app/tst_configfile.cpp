@@ -513,6 +513,13 @@ private slots:
             << QByteArray("[A]\n# not read\nx=1\n")
             << QByteArray("[A]\nx=1\n")
             << QByteArray("[A]\nx=1\n");
+        // A lone CR ends a line for the settings reader too: what follows it
+        // in a comment is a line of its own that cannot be read, and is not
+        // put back inside the comment to be said again every start.
+        QTest::newRow("a CR inside a comment ends it")
+            << QByteArray("[A]\n; one\r two\nx=1\n")
+            << QByteArray("[A]\nx=1\n")
+            << QByteArray("[A]\nx=1\n; one\n");
     }
 
     void commentsWhoseLineIsGone()
