@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +26,19 @@ public:
     QDateTime local;
     QDateTime currentLocal() const override { return local; }
     QDateTime currentUtc() const override { return local.toUTC(); }
+};
+
+// The pane's protected geometry, for the test.
+class VisiblePane : public QPlainTextEdit
+{
+public:
+    // Whether the last line stands whole inside the visible area.
+    bool lastLineVisible() const
+    {
+        const QTextBlock last = document()->lastBlock();
+        const QRectF place = blockBoundingGeometry(last).translated(contentOffset());
+        return place.top() >= 0 && place.bottom() <= viewport()->height() + 0.5;
+    }
 };
 
 QByteArray readAll(const QString &path)
@@ -77,6 +92,45 @@ private slots:
         // A device text that looks like markup is shown as it is.
         QCOMPARE(MessagePane::lineHtml(t, "Connected to COM3 <A&B>", "red"),
                  QStringLiteral("<html><body><p style=\"color:red;\">02.01.26 03:04:05 Connected to COM3 &lt;A&amp;B&gt;</p></body></html>"));
+    }
+
+    // Lines, long ones wrapped, arrive while the operator reads the newest:
+    // the newest stays in sight. When they have scrolled back, the pane
+    // stays where they are.
+    void messagePaneKeepsTheNewestLineInSight()
+    {
+        VisiblePane pane;
+        pane.resize(588, 110);
+        QLabel control;
+        MessagePane messages(&pane, &control, m_clock);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        const QString longLine = QStringLiteral("No desktop notification service answers (The name "
+                                                "org.freedesktop.Notifications was not provided by any .service "
+                                                "files): alarms are shown in the console only.");
+        for (int i = 0; i < 12; ++i) {
+            messages.showLine(i % 3 == 1 ? longLine : QStringLiteral("Line %1").arg(i), QStringLiteral("black"));
+            QVERIFY2(pane.lastLineVisible(), qPrintable(QStringLiteral("after line %1").arg(i)));
+        }
+        // Two lines at once, the first wrapped, then the window repainted.
+        for (int i = 0; i < 4; ++i) {
+            messages.showLine(longLine, QStringLiteral("red"));
+            messages.showLine(QStringLiteral("Burst %1").arg(i), QStringLiteral("red"));
+            QCoreApplication::processEvents();
+            QVERIFY2(pane.lastLineVisible(), qPrintable(QStringLiteral("after burst %1").arg(i)));
+        }
+        // The window's layout takes a few pixels from the pane (a wider menu
+        // bar): the newest lines still come into sight.
+        pane.resize(588, 104);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            messages.showLine(i == 0 ? longLine : QStringLiteral("After the resize %1").arg(i), QStringLiteral("green"));
+            QCoreApplication::processEvents();
+            QVERIFY2(pane.lastLineVisible(), qPrintable(QStringLiteral("after the resize, line %1").arg(i)));
+        }
+        pane.verticalScrollBar()->setValue(0);
+        messages.showLine(QStringLiteral("While reading back"), QStringLiteral("black"));
+        QCOMPARE(pane.verticalScrollBar()->value(), 0);
     }
 
     void controlLabelFollowsTheFourMessages_data()
