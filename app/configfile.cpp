@@ -109,7 +109,6 @@ void appendAlarmKeys(QVector<ConfigKey> &keys)
     }
     alarmNumber("temperature.Min", [](ConfigValues &c) { return &c.alarms.temperatureMin; }, -55, 125);
     alarmNumber("temperature.Max", [](ConfigValues &c) { return &c.alarms.temperatureMax; }, -55, 125);
-    alarmNumber("pps_lost.ReadInterval", [](ConfigValues &c) { return &c.alarms.ppsReadInterval; }, 10, 3600);
     alarmText("Command", [](ConfigValues &c) { return &c.alarms.command; }, {});
     alarmNumber("CommandTimeout", [](ConfigValues &c) { return &c.alarms.commandTimeout; }, 1, 3600);
 }

@@ -101,7 +101,6 @@ struct AlarmSettings {
     std::array<double, 4> freqDiffLimit = {{1e-11, 1e-11, 1e-11, 1e-11}};  // 0: channel not watched
     double temperatureMin = 15;               // degrees Celsius
     double temperatureMax = 60;
-    int ppsReadInterval = 60;                 // seconds between two reads of the 1PPS state
     QString command;                          // program and fixed arguments, run for each raise and clear
     int commandTimeout = 30;                  // seconds before the command is stopped
 

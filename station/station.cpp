@@ -121,18 +121,9 @@ void Station::startAlarms(std::unique_ptr<AlarmNotifier> notifier)
                                                   m_clock);
     m_alarmOutputs = new AlarmOutputs(*m_alarms, *m_router, std::move(journal), std::move(notifier), this);
     m_alarmOutputs->restore();
+    // The external 1PPS the rule follows is read by the station's 1PPS
+    // poller, every 10 s while the link is up.
     m_alarms->start();
-
-    // The external 1PPS is known only from a reading: one now and then while
-    // its rule is on (never queued while the link is down).
-    if (m_settings.alarms.rule(AlarmRule::PpsLost).enabled) {
-        m_ppsTimer = new QTimer(this);
-        connect(m_ppsTimer, &QTimer::timeout, this, [this] {
-            if (commands().isLinkUp())
-                m_link->submitOnce(DeviceRequest::plain(COMMAND_GET_1PPS_OFFSET));
-        });
-        m_ppsTimer->start(m_settings.alarms.ppsReadInterval * 1000);
-    }
 }
 
 Station::~Station()

@@ -121,7 +121,6 @@ private:
     PpsPoller *m_pps = nullptr;
     AlarmMonitor *m_alarms = nullptr;
     AlarmOutputs *m_alarmOutputs = nullptr;
-    QTimer *m_ppsTimer = nullptr;
     QString m_journalFolder;
     bool m_english = true;
 };
