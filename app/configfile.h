@@ -66,7 +66,7 @@ struct ConfigValues {
 
     // Metrics (read only): the endpoint's address and port
     // ("127.0.0.1:9741"), empty for no endpoint; seconds between the
-    // endpoint's reads of the 1PPS offset, the regulator and the voltage.
+    // endpoint's reads of the regulator and the voltage.
     QString metricsListen;
     int metricsReadInterval = 60;
     // Alarms (read only): the rules, their limits and the alarm command.

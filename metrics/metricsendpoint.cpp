@@ -108,7 +108,8 @@ void MetricsEndpoint::readExtras()
     const DeviceCommands commands = m_station.commands();
     if (!commands.isLinkUp())
         return;
-    for (DeviceCommand command : {COMMAND_GET_1PPS_OFFSET, COMMAND_GET_REGULATOR, COMMAND_GET_VOLTAGE})
+    // The 1PPS offset is read by the station itself, every 10 s.
+    for (DeviceCommand command : {COMMAND_GET_REGULATOR, COMMAND_GET_VOLTAGE})
         commands.submitOnce(DeviceRequest::plain(command));
 }
 
